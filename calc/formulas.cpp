@@ -1,0 +1,58 @@
+#include "calc/formulas.h"
+
+#include "calc/ieee.h"
+
+#include <cmath>
+
+namespace calc {
+
+using namespace ieee;
+
+double StrikeDistance(double current) {
+  const double p = Power(current, kStrikeExponent);
+  const double rs = Mul(p, kStrikeCoefficient);
+  Check();
+  return rs;
+}
+
+double ArcSin(const double& x) {
+  const double t = Add(Mul(-x, x), kOne);  // 1 - x*x as (-x) * x + 1
+  Check();
+  const double s = SquareRoot(t);
+  const double q = Div(x, s);
+  Check();
+  return std::atan(q);
+}
+
+double ToDegrees(double radians) { return Div(Mul(radians, kHalfTurnDegrees), ApproxPi); }
+
+double ToRadians(double degrees) { return Div(Mul(degrees, ApproxPi), kHalfTurnDegrees); }
+
+double ProtectionAngle(double height, double strikeDistance) {
+  const double q = Div(height, strikeDistance);
+  const double x = Sub(kOne, q);
+  Check();
+  const double r = ArcSin(x);
+  const double angle = ToDegrees(r);
+  Check();
+  return angle;
+}
+
+double ProtectionTangent(double angleDegrees) {
+  const double t = ToRadians(angleDegrees);
+  Check();
+  // What the tangent signals is not tested: it touches no register of ours.
+  return std::tan(t);
+}
+
+double DistanceFromTangent(double tangent, double height) {
+  const double s = Mul(height, tangent);
+  Check();
+  return s;
+}
+
+double ProtectedDistance(double angleDegrees, double height) {
+  return DistanceFromTangent(ProtectionTangent(angleDegrees), height);
+}
+
+}  // namespace calc

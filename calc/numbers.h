@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The text rules of the numeric text fields: every input and result of a calculator
+// window is one number held as text in the user's number format.
+namespace calc {
+
+// Text to number in the given number format (the user's by default): an optional minus
+// sign, digits with the format's decimal separator, an optional exponent, and blanks
+// before and after. Group separators, other white space, "inf", "nan" and numbers beyond
+// the range of a double are no number. Returns nothing for a text that is no number.
+std::optional<double> ToNumber(QStringView text, const QLocale& locale = QLocale());
+
+// The same, failing the step with a conversion failure for a text that is no number.
+double ReadNumber(QStringView text, const QLocale& locale = QLocale());
+
+// Number to text: at most 15 significant digits without trailing zeros, the format's
+// decimal separator and no group separator, so that ToNumber reads it back.
+QString ToText(double value, const QLocale& locale = QLocale());
+
+// A protection angle as its field shows it: two blanks, then the number of degrees.
+QString AngleText(double angleDegrees, const QLocale& locale = QLocale());
+
+}  // namespace calc

@@ -1,0 +1,39 @@
+#include "calc/steps.h"
+
+#include "calc/formulas.h"
+#include "calc/numbers.h"
+
+namespace calc {
+
+double ReadField(const QLineEdit* field) { return ReadNumber(field->text()); }
+
+void WriteField(QLineEdit* field, double value) { field->setText(ToText(value)); }
+
+void StrikeDistanceStep(const QLineEdit* current, QLineEdit* strikeDistance) {
+  RunStep([&] {
+    const double i = ReadField(current);
+    WriteField(strikeDistance, StrikeDistance(i));
+  });
+}
+
+void ProtectionAngleStep(const QLineEdit* height, const QLineEdit* strikeDistance,
+                         QLineEdit* angle) {
+  RunStep([&] {
+    const QString heightText = height->text();
+    const QString strikeDistanceText = strikeDistance->text();
+    const double h = ReadNumber(heightText);
+    const double rs = ReadNumber(strikeDistanceText);
+    angle->setText(AngleText(ProtectionAngle(h, rs)));
+  });
+}
+
+void ProtectedDistanceStep(const QLineEdit* angle, const QLineEdit* height,
+                           QLineEdit* distance) {
+  RunStep([&] {
+    const double tangent = ProtectionTangent(ReadField(angle));
+    const double h = ReadField(height);
+    WriteField(distance, DistanceFromTangent(tangent, h));
+  });
+}
+
+}  // namespace calc

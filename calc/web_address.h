@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace calc {
+
+// The web address that the calculator windows show at their bottom right.
+inline const QString kWebAddress = QStringLiteral("www.vortane.example");
+
+}  // namespace calc

@@ -1,0 +1,298 @@
+#include "forms/build.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include <limits>
+
+namespace forms {
+namespace {
+
+int ToPixels(int twips) { return qRound(double(twips) / kTwipsPerPixel); }
+
+QRect ToPixels(const QRect& twips) {
+  return {ToPixels(twips.left()), ToPixels(twips.top()), ToPixels(twips.width()),
+          ToPixels(twips.height())};
+}
+
+QPoint ToPixels(const QPoint& twips) { return {ToPixels(twips.x()), ToPixels(twips.y())}; }
+
+// A palette whose every colour is set on the control itself, so that nothing is handed
+// down from its container: a label on a white frame stays button-face grey.
+QPalette OwnPalette(const QColor& back, const QColor& fore) {
+  const QPalette system = QApplication::palette();
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    const auto g = QPalette::ColorGroup(group);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto r = QPalette::ColorRole(role);
+      palette.setBrush(g, r, system.brush(g, r));
+    }
+    palette.setColor(g, QPalette::Window, back);
+    palette.setColor(g, QPalette::Button, back);
+    palette.setColor(g, QPalette::WindowText, fore);
+    palette.setColor(g, QPalette::ButtonText, fore);
+  }
+  return palette;
+}
+
+Qt::Alignment ToQt(Align align) {
+  switch (align) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Centre: return Qt::AlignHCenter;
+  }
+  return Qt::AlignLeft;
+}
+
+// A push button whose caption wraps at blanks within the button, centred.
+class Button : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+// A picture control: the artwork at its natural size, or stretched to fill the control.
+class Picture : public QWidget {
+ public:
+  Picture(QImage image, bool stretch, QWidget* parent)
+      : QWidget(parent), image_(std::move(image)), stretch_(stretch) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_) {
+      painter.drawImage(rect(), image_);
+    } else {
+      painter.drawImage(QPoint(0, 0), image_);
+    }
+  }
+
+ private:
+  QImage image_;
+  bool stretch_;
+};
+
+// A straight line of a colour and a width in pixels, drawn over what lies behind it.
+class Line : public QWidget {
+ public:
+  Line(QLine line, const QColor& colour, int width, QWidget* parent)
+      : QWidget(parent), colour_(colour), width_(width) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int margin = width / 2 + 1;
+    const QRect box = QRect(line.p1(), line.p2()).normalized().adjusted(-margin, -margin,
+                                                                        margin, margin);
+    setGeometry(box);
+    line_ = line.translated(-box.topLeft());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line_);
+  }
+
+ private:
+  QLine line_;
+  QColor colour_;
+  int width_;
+};
+
+QWidget* Create(const Control& c, QWidget* parent) {
+  const bool textField = c.kind == Kind::TextField;
+  const QColor back = c.back.value_or(
+      System(textField ? SystemColour::Window : SystemColour::ButtonFace));
+  const QColor fore = c.fore.value_or(
+      System(textField ? SystemColour::WindowText : SystemColour::ButtonText));
+
+  QWidget* widget = nullptr;
+  switch (c.kind) {
+    case Kind::Frame:
+      widget = new QGroupBox(c.caption, parent);
+      break;
+    case Kind::Label: {
+      auto* label = new QLabel(c.caption, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(ToQt(c.align) | Qt::AlignTop);
+      widget = label;
+      break;
+    }
+    case Kind::TextField: {
+      auto* field = new QLineEdit(parent);
+      field->setMaxLength(std::numeric_limits<int>::max());
+      QPalette palette = OwnPalette(System(SystemColour::ButtonFace),
+                                    System(SystemColour::ButtonText));
+      palette.setColor(QPalette::Base, back);
+      palette.setColor(QPalette::Text, fore);
+      field->setPalette(palette);
+      widget = field;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new Button(c.caption, parent);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      widget = button;
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* box = new QCheckBox(parent);
+      box->setTristate(false);
+      widget = box;
+      break;
+    }
+    case Kind::Picture:
+      widget = new Picture(RenderPicture(c.picture), c.stretch, parent);
+      break;
+    case Kind::Line:
+      widget = new Line(QLine(ToPixels(c.line.p1()), ToPixels(c.line.p2())),
+                        c.fore.value_or(Qt::black), c.lineWidth, parent);
+      break;
+  }
+  widget->setObjectName(c.name);
+  widget->setFont(ToQFont(c.font));
+  if (!textField) widget->setPalette(OwnPalette(back, fore));
+  if (c.kind != Kind::Line) {
+    widget->setGeometry(ToPixels(c.at));
+    widget->setAutoFillBackground(c.kind != Kind::Picture);
+  }
+  return widget;
+}
+
+}  // namespace
+
+QColor System(SystemColour colour) {
+  const QPalette palette = QApplication::palette();
+  switch (colour) {
+    case SystemColour::ButtonFace: return palette.color(QPalette::Button);
+    case SystemColour::ButtonText: return palette.color(QPalette::ButtonText);
+    case SystemColour::Window: return palette.color(QPalette::Base);
+    case SystemColour::WindowText: return palette.color(QPalette::Text);
+    case SystemColour::Highlight: return palette.color(QPalette::Highlight);
+    case SystemColour::TitleBarText: return QColor(Qt::white);
+  }
+  return {};
+}
+
+QFont DefaultFont() {
+  const QFont system = QApplication::font();
+  QFont font(system.family());
+  font.setPointSizeF(system.pointSizeF());
+  font.setWeight(system.weight());
+  font.setItalic(system.italic());
+  return font;
+}
+
+QFont ToQFont(const std::optional<Font>& font) {
+  if (!font) return DefaultFont();
+  QFont garamond(QStringLiteral("EB Garamond"));
+  garamond.setPointSizeF(font->points);
+  garamond.setWeight(font->bold ? QFont::Bold : QFont::Normal);
+  garamond.setItalic(false);
+  return garamond;
+}
+
+void RegisterFonts() {
+  for (const char* face : {":/fonts/EBGaramond12-Regular.otf", ":/fonts/EBGaramond12-Bold.otf"}) {
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(face)) < 0) {
+      qWarning("The embedded font %s could not be loaded", face);
+    }
+  }
+}
+
+QImage RenderPicture(const QString& resource) {
+  QSvgRenderer renderer(resource);
+  Q_ASSERT_X(renderer.isValid(), "RenderPicture", qPrintable(resource));
+  QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+QWidget* Controls::Find(const QString& name) const {
+  QWidget* widget = byName_.value(name);
+  Q_ASSERT_X(widget, "Controls::Find", qPrintable(name));
+  return widget;
+}
+
+QLineEdit* Controls::Field(const QString& name) const { return Get<QLineEdit>(name); }
+QPushButton* Controls::Button(const QString& name) const { return Get<QPushButton>(name); }
+QCheckBox* Controls::Box(const QString& name) const { return Get<QCheckBox>(name); }
+
+Controls Build(QWidget* client, const WindowDefinition& definition) {
+  Controls controls;
+  // A container is created before what it holds, whatever their order in the list.
+  std::function<QWidget*(const Control&)> make = [&](const Control& c) -> QWidget* {
+    if (QWidget* made = controls.byName_.value(c.name)) return made;
+    QWidget* parent = client;
+    if (!c.container.isEmpty()) {
+      const auto holder = std::find_if(definition.controls.begin(), definition.controls.end(),
+                                       [&](const Control& o) { return o.name == c.container; });
+      Q_ASSERT_X(holder != definition.controls.end(), "forms::Build", qPrintable(c.container));
+      parent = make(*holder);
+    }
+    QWidget* widget = Create(c, parent);
+    controls.byName_.insert(c.name, widget);
+    return widget;
+  };
+  for (const Control& c : definition.controls) make(c);
+
+  // Listed front first: raising from the back to the front leaves the first on top.
+  for (auto c = definition.controls.rbegin(); c != definition.controls.rend(); ++c) {
+    controls.byName_.value(c->name)->raise();
+  }
+
+  for (qsizetype i = 1; i < definition.tabOrder.size(); ++i) {
+    QWidget::setTabOrder(controls.Find(definition.tabOrder[i - 1]),
+                         controls.Find(definition.tabOrder[i]));
+  }
+  if (!definition.tabOrder.isEmpty()) controls.Find(definition.tabOrder.front())->setFocus();
+  return controls;
+}
+
+Window::Window(const WindowDefinition& definition) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(definition.caption);
+  if (!definition.icon.isEmpty()) setWindowIcon(QIcon(definition.icon));
+  QPalette palette = OwnPalette(definition.background.value_or(System(SystemColour::ButtonFace)),
+                                System(SystemColour::ButtonText));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  if (!definition.backgroundPicture.isEmpty()) {
+    backgroundPicture_ = RenderPicture(definition.backgroundPicture);
+  }
+  resize(ToPixels(definition.client.width()), ToPixels(definition.client.height()));
+  controls_ = Build(this, definition);
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!backgroundPicture_.isNull()) QPainter(this).drawImage(QPoint(0, 0), backgroundPicture_);
+}
+
+}  // namespace forms
