@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using calc::FailureKind;
 
@@ -137,6 +139,22 @@ class TestSudut : public QObject {
     QCOMPARE(field("Text2")->text(), QString());
     QVERIFY(failures.kinds.empty());
     QVERIFY(window->isVisible());
+  }
+
+  // The report is a message box that names the kind; the window goes on once it is closed.
+  void failureReportIsAMessageBox() {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      shown = box->text();
+      box->accept();
+    });
+    click("Command2");
+    QCOMPARE(shown, calc::FailureText(FailureKind::Conversion));
+    field("Text1")->setText("1");
+    click("Command3");
+    QCOMPARE(field("Text2")->text(), QString("6.7"));
   }
 
   void resizingMovesNothing() {
