@@ -1,6 +1,7 @@
 #include "app/form10.h"
 
 #include "app/open_window.h"
+#include "calc/frm_ese.h"
 #include "calc/frm_sudut.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ Form10::Form10() {
 
   connect(exit, &QAction::triggered, this, &Form10::Exit);
   connect(sudut, &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
+  connect(MenuItem("ESE"), &QAction::triggered, this, [] { OpenWindow<Frm_ESE>(); });
 
   resize(client->width(), 0);
   resize(definition.client.width() / kTwipsPerPixel,

@@ -55,4 +55,45 @@ double ProtectedDistance(double angleDegrees, double height) {
   return DistanceFromTangent(ProtectionTangent(angleDegrees), height);
 }
 
+double GroundStrikeDistance(double beta, double strikeDistance) {
+  const double rg = Mul(beta, strikeDistance);
+  Check();
+  return rg;
+}
+
+double AttractiveRadiusESE(const Operand& strikeDistance, const Operand& streamerLength,
+                           const Operand& height) {
+  const double rc = strikeDistance.Take();
+  const double a = Add(rc, rc);
+  Check();
+  const double dL = streamerLength.Take();
+  const double b = Add(dL, a);
+  Check();
+  const double c = Mul(dL, b);  // the dL term
+  Check();
+  const double h = height.Take();
+  const double e = Sub(a, h);
+  Check();
+  const double f = Mul(h, e);  // the h term
+  const double g = Add(f, c);
+  Check();
+  return Power(g, kRadiusExponent);
+}
+
+double AttractiveRadiusFinial(const Operand& strikeDistance, const Operand& height) {
+  const double rc = strikeDistance.Take();
+  const double a = Add(rc, rc);
+  Check();
+  // Divided by h first: h = 0 fails here, and a finial and Rc both below ground give a
+  // negative radius.
+  const double h = height.Take();
+  const double q = Div(a, h);
+  const double s = Sub(q, kOne);
+  Check();
+  const double p = Power(s, kRadiusExponent);
+  const double r = Mul(h, p);
+  Check();
+  return r;
+}
+
 }  // namespace calc

@@ -1,8 +1,11 @@
 #pragma once
 
-// The lightning formulas that the calculator windows share. Every function is pure: it
-// takes and gives doubles and fails by throwing calc::Failure at the point where its
-// checks place the failure.
+// The lightning formulas of the calculator windows. Every function is pure: it takes and
+// gives doubles (or operands that give doubles) and fails by throwing calc::Failure at the
+// point where its checks place the failure.
+
+#include <functional>
+#include <type_traits>
 
 namespace calc {
 
@@ -36,5 +39,38 @@ double ProtectionAngle(double height, double strikeDistance);
 double ProtectionTangent(double angleDegrees);                  // ToRadians, check, tangent
 double DistanceFromTangent(double tangent, double height);      // h * tangent, check
 double ProtectedDistance(double angleDegrees, double height);
+
+// An operand that a formula takes at the point where it first needs it: a number known
+// beforehand, or a field that its step converts only then, so that a failure of the
+// items before that point is reported before a failure of the field's conversion.
+class Operand {
+ public:
+  Operand(double value) : take_([value] { return value; }) {}
+  template <class Take, class = std::enable_if_t<std::is_invocable_r_v<double, Take&>>>
+  Operand(Take take) : take_(std::move(take)) {}
+
+  double Take() const { return take_(); }
+
+ private:
+  std::function<double()> take_;
+};
+
+// The exponent of the attractive radii: a power, not a square root.
+inline constexpr double kRadiusExponent = 0.5;
+
+// Ground strike distance Rg in m of an early streamer emission terminal: beta * Rc.
+double GroundStrikeDistance(double beta, double strikeDistance);
+
+// Attractive radius in m of an early streamer emission terminal, whose early streamer
+// lengthens the strike distance Rc by dL, on a tower of height h:
+// (h * (2Rc - h) + dL * (2Rc + dL))^0.5. Takes Rc first, dL before the dL term and h
+// before the h term. A negative sum fails with an invalid argument.
+double AttractiveRadiusESE(const Operand& strikeDistance, const Operand& streamerLength,
+                           const Operand& height);
+
+// Attractive radius in m of a conventional finial of height h under strike distance Rc:
+// h * (2Rc / h - 1)^0.5. Takes Rc first and h before the quotient. h = 0 divides by zero;
+// a finial taller than 2Rc fails with an invalid argument.
+double AttractiveRadiusFinial(const Operand& strikeDistance, const Operand& height);
 
 }  // namespace calc

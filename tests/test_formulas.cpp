@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using calc::Failure;
 using calc::FailureKind;
@@ -149,6 +150,131 @@ class TestFormulas : public QObject {
       QVERIFY2(std::abs(s - expected) <= 1e-4 * std::max(1.0, std::abs(expected)),
                qPrintable(QString::number(s, 'g', 17)));
     }
+  }
+
+  void groundStrikeDistance_data() {
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("rc");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<std::optional<FailureKind>>("failure");
+    const std::optional<FailureKind> ok;
+    QTest::newRow("beta 0.9") << 0.9 << kRs10 << 38.0467278721557 << ok;
+    QTest::newRow("beta 2 is used") << 2.0 << 10.0 << 20.0 << ok;
+    QTest::newRow("negative beta is used") << -1.0 << 10.0 << -10.0 << ok;
+    QTest::newRow("overflows") << 1e200 << 1e200 << 0.0 << std::optional(FailureKind::Overflow);
+  }
+  void groundStrikeDistance() {
+    QFETCH(double, beta);
+    QFETCH(double, rc);
+    QFETCH(double, expected);
+    QFETCH(std::optional<FailureKind>, failure);
+    double rg = 0;
+    QCOMPARE(FailureOf([&] { return calc::GroundStrikeDistance(beta, rc); }, &rg), failure);
+    if (!failure) QVERIFY(std::abs(rg - expected) <= 1e-14 * std::abs(expected));
+  }
+
+  void attractiveRadii_data() {
+    QTest::addColumn<double>("rc");
+    QTest::addColumn<double>("dL");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("ese");
+    QTest::addColumn<std::optional<FailureKind>>("eseFailure");
+    QTest::addColumn<double>("finial");
+    QTest::addColumn<std::optional<FailureKind>>("finialFailure");
+    const std::optional<FailureKind> ok;
+    const auto invalid = std::optional(FailureKind::InvalidOperation);
+    QTest::newRow("I 10, h 20, dL 10")
+        << kRs10 << 10.0 << 20.0 << 47.2911040768809 << ok << 35.9300108990649 << ok;
+    QTest::newRow("dL 0: both radii agree")
+        << kRs10 << 0.0 << 20.0 << 35.9300108990649 << ok << 35.9300108990649 << ok;
+    QTest::newRow("h = 2Rc") << 10.0 << 0.0 << 20.0 << 0.0 << ok << 0.0 << ok;
+    QTest::newRow("h > 2Rc, dL 0") << 10.0 << 0.0 << 25.0 << 0.0 << invalid << 0.0 << invalid;
+    QTest::newRow("h > 2Rc, dL 5: sum exactly 0")
+        << 10.0 << 5.0 << 25.0 << 0.0 << ok << 0.0 << invalid;
+    QTest::newRow("h > 2Rc, dL 6") << 10.0 << 6.0 << 25.0 << std::sqrt(31.0) << ok << 0.0
+                                   << invalid;
+    QTest::newRow("h 0") << 10.0 << 5.0 << 0.0 << 11.1803398874989 << ok << 0.0
+                         << std::optional(FailureKind::DivisionByZero);
+    QTest::newRow("Rc 0") << 0.0 << 0.0 << 10.0 << 0.0 << invalid << 0.0 << invalid;
+    QTest::newRow("Rc 0, h 0") << 0.0 << 0.0 << 0.0 << 0.0 << ok << 0.0 << invalid;
+    QTest::newRow("negative dL is used") << 10.0 << -2.0 << 10.0 << 8.0 << ok << 10.0 << ok;
+    QTest::newRow("Rc and h below ground: negative finial radius")
+        << -10.0 << 0.0 << -5.0 << std::sqrt(75.0) << ok << -std::sqrt(75.0) << ok;
+    QTest::newRow("Rc + Rc overflows") << 1e308 << 0.0 << 1.0 << 0.0
+                                       << std::optional(FailureKind::Overflow) << 0.0
+                                       << std::optional(FailureKind::Overflow);
+    QTest::newRow("dL term overflows") << 1.0 << 1e155 << 1.0 << 0.0
+                                       << std::optional(FailureKind::Overflow) << 1.0 << ok;
+    QTest::newRow("2Rc / h overflows") << 1e300 << 0.0 << 1e-10 << std::sqrt(2e290) << ok
+                                       << 0.0
+                                       << std::optional(FailureKind::Overflow);
+  }
+  void attractiveRadii() {
+    QFETCH(double, rc);
+    QFETCH(double, dL);
+    QFETCH(double, height);
+    QFETCH(double, ese);
+    QFETCH(std::optional<FailureKind>, eseFailure);
+    QFETCH(double, finial);
+    QFETCH(std::optional<FailureKind>, finialFailure);
+    double r = 0;
+    QCOMPARE(FailureOf([&] { return calc::AttractiveRadiusESE(rc, dL, height); }, &r),
+             eseFailure);
+    if (!eseFailure) {
+      QVERIFY2(std::abs(r - ese) <= 1e-14 * std::max(1.0, std::abs(ese)),
+               qPrintable(QString::number(r, 'g', 17)));
+    }
+    QCOMPARE(FailureOf([&] { return calc::AttractiveRadiusFinial(rc, height); }, &r),
+             finialFailure);
+    if (!finialFailure) {
+      QVERIFY2(std::abs(r - finial) <= 1e-14 * std::max(1.0, std::abs(finial)),
+               qPrintable(QString::number(r, 'g', 17)));
+    }
+  }
+
+  // An operand given as a conversion is taken only where the formula first needs it: a
+  // failure before that point is reported, and the operand is never taken.
+  void operandsTakenInOrder() {
+    std::vector<char> taken;
+    auto take = [&](char name, double value) {
+      return calc::Operand([&taken, name, value] {
+        taken.push_back(name);
+        return value;
+      });
+    };
+    auto noNumber = [&](char name) {
+      return calc::Operand([&taken, name]() -> double {
+        taken.push_back(name);
+        throw Failure(FailureKind::Conversion);
+      });
+    };
+    QCOMPARE(FailureOf([&] {
+               return calc::AttractiveRadiusESE(take('r', 10), take('d', 5), take('h', 20));
+             }),
+             std::nullopt);
+    QCOMPARE(taken, (std::vector{'r', 'd', 'h'}));
+    taken.clear();
+    QCOMPARE(FailureOf([&] {
+               return calc::AttractiveRadiusESE(take('r', 1e308), noNumber('d'), noNumber('h'));
+             }),
+             FailureKind::Overflow);
+    QCOMPARE(taken, std::vector{'r'});
+    taken.clear();
+    QCOMPARE(FailureOf([&] {
+               return calc::AttractiveRadiusESE(take('r', 1), take('d', 1e155), noNumber('h'));
+             }),
+             FailureKind::Overflow);
+    QCOMPARE(taken, (std::vector{'r', 'd'}));
+    taken.clear();
+    QCOMPARE(FailureOf([&] {
+               return calc::AttractiveRadiusFinial(take('r', 1e308), noNumber('h'));
+             }),
+             FailureKind::Overflow);
+    QCOMPARE(FailureOf([&] {
+               return calc::AttractiveRadiusFinial(noNumber('r'), take('h', 0));
+             }),
+             FailureKind::Conversion);
+    QCOMPARE(taken, (std::vector{'r', 'r'}));
   }
 
   // The checks see only what was signalled since the previous check.

@@ -3,6 +3,7 @@
 #include "app/form10.h"
 #include "app/open_window.h"
 #include "app/startup.h"
+#include "calc/frm_ese.h"
 #include "calc/frm_sudut.h"
 
 #include <QApplication>
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
   QTest::qWaitForWindowExposed(main);
   main->grab().save(dir + "/Form10.png");
   Shoot<Frm_Sudut>(dir, "Frm_Sudut");
+  Shoot<Frm_ESE>(dir, "Frm_ESE");
   return 0;
 }
