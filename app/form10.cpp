@@ -21,7 +21,7 @@ WindowDefinition Form10::Definition() {
   return {
       .caption = QStringLiteral("Vortane Program"),
       .client = {5820, 5835},
-      .icon = ":/assets/form10-icon.svg",
+      .icon = {":/assets/form10-icon.svg"},
       .controls = {
           {.kind = Kind::Frame, .name = "Frame1", .at = {120, 120, 5415, 5415},
            .caption = "Ver. 19.01.2009 ", .back = QColor(255, 255, 255)},
@@ -39,7 +39,7 @@ Form10::Form10() {
   const WindowDefinition definition = Definition();
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(definition.caption);
-  setWindowIcon(QIcon(definition.icon));
+  setWindowIcon(WindowIcon(definition.icon));
 
   auto* client = new QWidget(this);
   client->setObjectName("client");

@@ -234,6 +234,12 @@ QImage RenderPicture(const QString& resource) {
   return image;
 }
 
+QIcon WindowIcon(const QStringList& images) {
+  QIcon icon;
+  for (const QString& image : images) icon.addPixmap(QPixmap::fromImage(RenderPicture(image)));
+  return icon;
+}
+
 QWidget* Controls::Find(const QString& name) const {
   QWidget* widget = byName_.value(name);
   Q_ASSERT_X(widget, "Controls::Find", qPrintable(name));
@@ -278,7 +284,7 @@ Controls Build(QWidget* client, const WindowDefinition& definition) {
 Window::Window(const WindowDefinition& definition) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(definition.caption);
-  if (!definition.icon.isEmpty()) setWindowIcon(QIcon(definition.icon));
+  if (!definition.icon.isEmpty()) setWindowIcon(WindowIcon(definition.icon));
   QPalette palette = OwnPalette(definition.background.value_or(System(SystemColour::ButtonFace)),
                                 System(SystemColour::ButtonText));
   setPalette(palette);

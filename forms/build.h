@@ -3,6 +3,7 @@
 #include "forms/definition.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QWidget>
 
 class QCheckBox;
@@ -59,5 +60,9 @@ void RegisterFonts();
 
 // Renders SVG artwork at its natural pixel size.
 QImage RenderPicture(const QString& resource);
+
+// A window icon made of its images, each rendered at its natural pixel size, so that the
+// title bar and the task bar each show the image drawn for their size.
+QIcon WindowIcon(const QStringList& images);
 
 }  // namespace forms
