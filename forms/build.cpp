@@ -73,6 +73,56 @@ class Button : public QPushButton {
   }
 };
 
+// The lines of a text wrapped at blanks to a width: a line ends before the blanks at which
+// the next word would pass the width, and those blanks are dropped. Unlike Qt's own word
+// wrap it never breaks after a hyphen or a slash ("barang-barang" stays whole); a word
+// wider than the width stands alone on its line and is cut off at the right.
+QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    qsizetype word = i;
+    while (word < text.size() && text[word] == u' ') ++word;
+    qsizetype end = word;
+    while (end < text.size() && text[end] != u' ') ++end;
+    const QString blanks = text.mid(i, word - i);
+    const QString next = text.mid(word, end - word);
+    if (!line.isEmpty() && !next.isEmpty() &&
+        metrics.horizontalAdvance(line + blanks + next) > width) {
+      lines << line;
+      line = next;
+    } else {
+      line += blanks + next;
+    }
+    i = end;
+  }
+  lines << line;
+  return lines;
+}
+
+// A label whose text wraps at blanks within its width; what does not fit its height is
+// cut off at the bottom edge.
+class Label : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect();
+    int top = area.top();
+    for (const QString& line : WrapAtBlanks(text(), metrics, area.width())) {
+      if (top > area.bottom()) break;
+      painter.drawText(QRect(area.left(), top, area.width(), metrics.lineSpacing()),
+                       (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, line);
+      top += metrics.lineSpacing();
+    }
+  }
+};
+
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
@@ -134,7 +184,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
       widget = new QGroupBox(c.caption, parent);
       break;
     case Kind::Label: {
-      auto* label = new QLabel(c.caption, parent);
+      auto* label = new Label(c.caption, parent);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(ToQt(c.align) | Qt::AlignTop);
