@@ -73,34 +73,6 @@ class Button : public QPushButton {
   }
 };
 
-// The lines of a text wrapped at blanks to a width: a line ends before the blanks at which
-// the next word would pass the width, and those blanks are dropped. Unlike Qt's own word
-// wrap it never breaks after a hyphen or a slash ("barang-barang" stays whole); a word
-// wider than the width stands alone on its line and is cut off at the right.
-QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
-  QStringList lines;
-  QString line;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    qsizetype word = i;
-    while (word < text.size() && text[word] == u' ') ++word;
-    qsizetype end = word;
-    while (end < text.size() && text[end] != u' ') ++end;
-    const QString blanks = text.mid(i, word - i);
-    const QString next = text.mid(word, end - word);
-    if (!line.isEmpty() && !next.isEmpty() &&
-        metrics.horizontalAdvance(line + blanks + next) > width) {
-      lines << line;
-      line = next;
-    } else {
-      line += blanks + next;
-    }
-    i = end;
-  }
-  lines << line;
-  return lines;
-}
-
 // A label whose text wraps at blanks within its width; what does not fit its height is
 // cut off at the bottom edge.
 class Label : public QLabel {
@@ -282,6 +254,33 @@ QImage RenderPicture(const QString& resource) {
   QPainter painter(&image);
   renderer.render(&painter);
   return image;
+}
+
+// A line ends before the blanks at which the next word would pass the width, and those
+// blanks are dropped. Unlike Qt's own word wrap this never breaks after a hyphen or a
+// slash ("barang-barang" stays whole).
+QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    qsizetype word = i;
+    while (word < text.size() && text[word] == u' ') ++word;
+    qsizetype end = word;
+    while (end < text.size() && text[end] != u' ') ++end;
+    const QString blanks = text.mid(i, word - i);
+    const QString next = text.mid(word, end - word);
+    if (!line.isEmpty() && !next.isEmpty() &&
+        metrics.horizontalAdvance(line + blanks + next) > width) {
+      lines << line;
+      line = next;
+    } else {
+      line += blanks + next;
+    }
+    i = end;
+  }
+  lines << line;
+  return lines;
 }
 
 QIcon WindowIcon(const QStringList& images) {

@@ -58,6 +58,10 @@ class Window : public QWidget {
 // Makes the embedded Garamond faces known; called once at start, before any window.
 void RegisterFonts();
 
+// The lines of a label's text wrapped at blanks to a width in pixels. A word wider than
+// the width stands alone on its line, to be cut off at the label's right edge.
+QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
+
 // Renders SVG artwork at its natural pixel size.
 QImage RenderPicture(const QString& resource);
 
