@@ -2,6 +2,7 @@
 
 #include "app/open_window.h"
 #include "calc/frm_sudut.h"
+#include "hazard/frm_puipp.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -85,6 +86,7 @@ Form10::Form10() {
 
   connect(exit, &QAction::triggered, this, &Form10::Exit);
   connect(sudut, &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
+  connect(MenuItem("IndeksPUIPP"), &QAction::triggered, this, [] { OpenWindow<Frm_PUIPP>(); });
 
   resize(client->width(), 0);
   resize(definition.client.width() / kTwipsPerPixel,

@@ -4,6 +4,7 @@
 #include "app/open_window.h"
 #include "app/startup.h"
 #include "calc/frm_sudut.h"
+#include "hazard/frm_puipp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
   QTest::qWaitForWindowExposed(main);
   main->grab().save(dir + "/Form10.png");
   Shoot<Frm_Sudut>(dir, "Frm_Sudut");
+  Shoot<Frm_PUIPP>(dir, "Frm_PUIPP");
   return 0;
 }
