@@ -3,6 +3,7 @@
 #include "app/open_window.h"
 #include "calc/frm_ese.h"
 #include "calc/frm_sudut.h"
+#include "hazard/frm_puipp.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,7 +23,7 @@ WindowDefinition Form10::Definition() {
   return {
       .caption = QStringLiteral("Vortane Program"),
       .client = {5820, 5835},
-      .icon = ":/assets/form10-icon.svg",
+      .icon = {":/assets/form10-icon.svg"},
       .controls = {
           {.kind = Kind::Frame, .name = "Frame1", .at = {120, 120, 5415, 5415},
            .caption = "Ver. 19.01.2009 ", .back = QColor(255, 255, 255)},
@@ -40,7 +41,7 @@ Form10::Form10() {
   const WindowDefinition definition = Definition();
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(definition.caption);
-  setWindowIcon(QIcon(definition.icon));
+  setWindowIcon(WindowIcon(definition.icon));
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
@@ -87,6 +88,7 @@ Form10::Form10() {
   connect(exit, &QAction::triggered, this, &Form10::Exit);
   connect(sudut, &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
   connect(MenuItem("ESE"), &QAction::triggered, this, [] { OpenWindow<Frm_ESE>(); });
+  connect(MenuItem("IndeksPUIPP"), &QAction::triggered, this, [] { OpenWindow<Frm_PUIPP>(); });
 
   resize(client->width(), 0);
   resize(definition.client.width() / kTwipsPerPixel,

@@ -73,6 +73,28 @@ class Button : public QPushButton {
   }
 };
 
+// A label whose text wraps at blanks within its width; what does not fit its height is
+// cut off at the bottom edge.
+class Label : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect();
+    int top = area.top();
+    for (const QString& line : WrapAtBlanks(text(), metrics, area.width())) {
+      if (top > area.bottom()) break;
+      painter.drawText(QRect(area.left(), top, area.width(), metrics.lineSpacing()),
+                       (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, line);
+      top += metrics.lineSpacing();
+    }
+  }
+};
+
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
@@ -134,7 +156,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
       widget = new QGroupBox(c.caption, parent);
       break;
     case Kind::Label: {
-      auto* label = new QLabel(c.caption, parent);
+      auto* label = new Label(c.caption, parent);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(ToQt(c.align) | Qt::AlignTop);
@@ -234,6 +256,39 @@ QImage RenderPicture(const QString& resource) {
   return image;
 }
 
+// A line ends before the blanks at which the next word would pass the width, and those
+// blanks are dropped. Unlike Qt's own word wrap this never breaks after a hyphen or a
+// slash ("barang-barang" stays whole).
+QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    qsizetype word = i;
+    while (word < text.size() && text[word] == u' ') ++word;
+    qsizetype end = word;
+    while (end < text.size() && text[end] != u' ') ++end;
+    const QString blanks = text.mid(i, word - i);
+    const QString next = text.mid(word, end - word);
+    if (!line.isEmpty() && !next.isEmpty() &&
+        metrics.horizontalAdvance(line + blanks + next) > width) {
+      lines << line;
+      line = next;
+    } else {
+      line += blanks + next;
+    }
+    i = end;
+  }
+  lines << line;
+  return lines;
+}
+
+QIcon WindowIcon(const QStringList& images) {
+  QIcon icon;
+  for (const QString& image : images) icon.addPixmap(QPixmap::fromImage(RenderPicture(image)));
+  return icon;
+}
+
 QWidget* Controls::Find(const QString& name) const {
   QWidget* widget = byName_.value(name);
   Q_ASSERT_X(widget, "Controls::Find", qPrintable(name));
@@ -278,7 +333,7 @@ Controls Build(QWidget* client, const WindowDefinition& definition) {
 Window::Window(const WindowDefinition& definition) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(definition.caption);
-  if (!definition.icon.isEmpty()) setWindowIcon(QIcon(definition.icon));
+  if (!definition.icon.isEmpty()) setWindowIcon(WindowIcon(definition.icon));
   QPalette palette = OwnPalette(definition.background.value_or(System(SystemColour::ButtonFace)),
                                 System(SystemColour::ButtonText));
   setPalette(palette);

@@ -50,7 +50,7 @@ struct Control {
 struct WindowDefinition {
   QString caption;
   QSize client;                   // client area in twips
-  QString icon;                   // resource path of the window's own icon, if any
+  QStringList icon;               // the window's own icon, if any: one SVG image a size
   std::optional<QColor> background;
   QString backgroundPicture;      // drawn once at natural size at the top-left corner
   std::vector<Control> controls;  // front first within each container

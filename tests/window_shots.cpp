@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "calc/frm_ese.h"
 #include "calc/frm_sudut.h"
+#include "hazard/frm_puipp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,7 @@ template <class W>
 void Shoot(const QString& dir, const QString& name) {
   OpenWindow<W>();
   W* window = LoadedWindow<W>();
-  QTest::qWaitForWindowExposed(window);
+  if (!QTest::qWaitForWindowExposed(window)) qWarning("%s was not shown", qPrintable(name));
   window->grab().save(dir + "/" + name + ".png");
 }
 
@@ -29,9 +30,10 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dir);
   auto* main = new Form10;
   main->show();
-  QTest::qWaitForWindowExposed(main);
+  if (!QTest::qWaitForWindowExposed(main)) qWarning("Form10 was not shown");
   main->grab().save(dir + "/Form10.png");
   Shoot<Frm_Sudut>(dir, "Frm_Sudut");
   Shoot<Frm_ESE>(dir, "Frm_ESE");
+  Shoot<Frm_PUIPP>(dir, "Frm_PUIPP");
   return 0;
 }
