@@ -1,7 +1,9 @@
 #include "app/form10.h"
 
 #include "app/open_window.h"
+#include "calc/frm_horisontal.h"
 #include "calc/frm_sudut.h"
+#include "calc/frm_vertikal.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -66,8 +68,8 @@ Form10::Form10() {
   QAction* exit = item(file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* external = title("ExternalLPS", "&External LPS Calculation");
-  item(external, "Vertikal", "Perhitungan Coverage Area Vertikal");
-  item(external, "Horisontal", "Perhitungan Coverage Area Horisontal");
+  QAction* vertikal = item(external, "Vertikal", "Perhitungan Coverage Area Vertikal");
+  QAction* horisontal = item(external, "Horisontal", "Perhitungan Coverage Area Horisontal");
   QAction* sudut = item(external, "Sudut", "Perhitungan Jarak Sambar Petir dan Sudut Proteksi");
   item(external, "ESE", "Perhitungan Early Streamer");
 
@@ -84,6 +86,8 @@ Form10::Form10() {
   bar->addAction("&Help")->setObjectName("Help");
 
   connect(exit, &QAction::triggered, this, &Form10::Exit);
+  connect(vertikal, &QAction::triggered, this, [] { OpenWindow<Frm_Vertikal>(); });
+  connect(horisontal, &QAction::triggered, this, [] { OpenWindow<Frm_Horisontal>(); });
   connect(sudut, &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
 
   resize(client->width(), 0);

@@ -3,7 +3,9 @@
 #include "app/form10.h"
 #include "app/open_window.h"
 #include "app/startup.h"
+#include "calc/frm_horisontal.h"
 #include "calc/frm_sudut.h"
+#include "calc/frm_vertikal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,5 +33,7 @@ int main(int argc, char* argv[]) {
   QTest::qWaitForWindowExposed(main);
   main->grab().save(dir + "/Form10.png");
   Shoot<Frm_Sudut>(dir, "Frm_Sudut");
+  Shoot<Frm_Vertikal>(dir, "Frm_Vertikal");
+  Shoot<Frm_Horisontal>(dir, "Frm_Horisontal");
   return 0;
 }
