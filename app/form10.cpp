@@ -2,7 +2,9 @@
 
 #include "app/open_window.h"
 #include "calc/frm_ese.h"
+#include "calc/frm_horisontal.h"
 #include "calc/frm_sudut.h"
+#include "calc/frm_vertikal.h"
 #include "hazard/frm_puipp.h"
 
 #include <QAction>
@@ -65,12 +67,12 @@ Form10::Form10() {
 
   QMenu* file = title("File", "&File");
   item(file, "Print", "Print", QKeySequence(Qt::CTRL | Qt::Key_P));
-  QAction* exit = item(file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+  item(file, "Exit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* external = title("ExternalLPS", "&External LPS Calculation");
   item(external, "Vertikal", "Perhitungan Coverage Area Vertikal");
   item(external, "Horisontal", "Perhitungan Coverage Area Horisontal");
-  QAction* sudut = item(external, "Sudut", "Perhitungan Jarak Sambar Petir dan Sudut Proteksi");
+  item(external, "Sudut", "Perhitungan Jarak Sambar Petir dan Sudut Proteksi");
   item(external, "ESE", "Perhitungan Early Streamer");
 
   QMenu* internal = title("InternalLPS", "&Internal LPS Calculation");
@@ -85,12 +87,14 @@ Form10::Form10() {
 
   bar->addAction("&Help")->setObjectName("Help");
 
-  connect(exit, &QAction::triggered, this, &Form10::Exit);
-  connect(sudut, &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
+  // The six items with an action; every other item does nothing.
+  connect(MenuItem("Exit"), &QAction::triggered, this, &Form10::Exit);
+  connect(MenuItem("Vertikal"), &QAction::triggered, this, [] { OpenWindow<Frm_Vertikal>(); });
+  connect(MenuItem("Horisontal"), &QAction::triggered, this, [] { OpenWindow<Frm_Horisontal>(); });
+  connect(MenuItem("Sudut"), &QAction::triggered, this, [] { OpenWindow<Frm_Sudut>(); });
   connect(MenuItem("ESE"), &QAction::triggered, this, [] { OpenWindow<Frm_ESE>(); });
   connect(MenuItem("IndeksPUIPP"), &QAction::triggered, this, [] { OpenWindow<Frm_PUIPP>(); });
 
-  resize(client->width(), 0);
   resize(definition.client.width() / kTwipsPerPixel,
          definition.client.height() / kTwipsPerPixel + bar->sizeHint().height());
 }

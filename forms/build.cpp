@@ -95,6 +95,24 @@ class Label : public QLabel {
   }
 };
 
+// A frame: the style's border and caption around an inside in exactly the frame's own
+// background colour. The style tints the inside of a group box, which would make a white
+// frame off-white and set the opaque labels on a frame apart from it.
+class Frame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QGroupBox::paintEvent(event);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    QPainter(this).fillRect(inside, palette().color(QPalette::Window));
+  }
+};
+
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
@@ -153,7 +171,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (c.kind) {
     case Kind::Frame:
-      widget = new QGroupBox(c.caption, parent);
+      widget = new Frame(c.caption, parent);
       break;
     case Kind::Label: {
       auto* label = new Label(c.caption, parent);

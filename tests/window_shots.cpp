@@ -4,7 +4,9 @@
 #include "app/open_window.h"
 #include "app/startup.h"
 #include "calc/frm_ese.h"
+#include "calc/frm_horisontal.h"
 #include "calc/frm_sudut.h"
+#include "calc/frm_vertikal.h"
 #include "hazard/frm_puipp.h"
 
 #include <QApplication>
@@ -35,5 +37,7 @@ int main(int argc, char* argv[]) {
   Shoot<Frm_Sudut>(dir, "Frm_Sudut");
   Shoot<Frm_ESE>(dir, "Frm_ESE");
   Shoot<Frm_PUIPP>(dir, "Frm_PUIPP");
+  Shoot<Frm_Vertikal>(dir, "Frm_Vertikal");
+  Shoot<Frm_Horisontal>(dir, "Frm_Horisontal");
   return 0;
 }
