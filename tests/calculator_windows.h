@@ -84,6 +84,12 @@ inline QWidget* Open(const Form10& main, const Window& window) {
          qPrintable(window.className));
 }
 
+// Closes a window as its close box does, and lets it go.
+inline void Close(QWidget* window) {
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline QLineEdit* Field(const QWidget* window, const QString& name) {
   auto* field = window->findChild<QLineEdit*>(name);
   if (!field) qFatal("No field %s", qPrintable(name));
