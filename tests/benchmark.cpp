@@ -111,7 +111,7 @@ void StepFigures(const Form10& main) {
 void MemoryFigures(const Form10& main, double mainAlone) {
   for (const calculators::Window& entry : calculators::Windows()) OpenAndPaint(main, entry);
   std::printf("\nResident memory:\n  main window alone, at start  %6.1f MiB\n", mainAlone);
-  std::printf("  every window open            %6.1f MiB (%zu windows besides the main one)\n",
+  std::printf("  every window open            %6.1f MiB (the main one and %zu more)\n",
               ResidentKiB() / 1024.0, calculators::Windows().size());
 }
 

@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   const long first = ResidentKiB();
   for (int round = 1; round < rounds; ++round) Round(*main);
   const long last = ResidentKiB();
-  std::printf("%d rounds of %zu windows: resident memory %ld KiB after the first round, "
+  std::printf("%d rounds over %zu window(s): resident memory %ld KiB after the first round, "
               "%ld KiB after the last (%+ld KiB)\n",
               rounds, calculators::Windows().size(), first, last, last - first);
 
