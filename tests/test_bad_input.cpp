@@ -24,7 +24,10 @@ class TestBadInput : public QObject {
       windows.push_back(calculators::Open(*main, w));
     }
   }
-  void cleanupTestCase() { CloseAllWindows(); }
+  void cleanupTestCase() {
+    CloseAllWindows();
+    delete main;
+  }
 
   void noNumber_data() {
     QTest::addColumn<int>("window");
@@ -94,8 +97,7 @@ class TestBadInput : public QObject {
     QFETCH(QString, text);
     const calculators::Step& entry = calculators::Windows()[window].steps[step];
     QWidget* w = windows[window];
-    const QLocale english = QLocale();
-    calculators::TypeSample(w, entry, english);
+    calculators::TypeSample(w, entry, QLocale());
     Field(w, entry.inputs[input])->setText(text);
     Field(w, entry.result)->setText(entry.written);
     QCoreApplication::processEvents();  // the window shows what was typed
