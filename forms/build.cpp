@@ -12,7 +12,9 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -42,6 +44,19 @@ QPalette OwnPalette(const QColor& back, const QColor& fore) {
     palette.setColor(g, QPalette::WindowText, fore);
     palette.setColor(g, QPalette::ButtonText, fore);
   }
+  return palette;
+}
+
+// Controls of the same colours share one palette. The style keeps what it draws for a
+// control (a button face, a frame) in the application's picture cache under a key that
+// names the palette; were every control given a palette made afresh, each window opened
+// would draw and store its buttons and frames again, and the cache would fill up to its
+// limit with drawings that are never used again.
+QPalette Shared(const QPalette& palette) {
+  static std::vector<QPalette> palettes;
+  const auto same = std::find(palettes.begin(), palettes.end(), palette);
+  if (same != palettes.end()) return *same;
+  palettes.push_back(palette);
   return palette;
 }
 
@@ -188,7 +203,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
                                     System(SystemColour::ButtonText));
       palette.setColor(QPalette::Base, back);
       palette.setColor(QPalette::Text, fore);
-      field->setPalette(palette);
+      field->setPalette(Shared(palette));
       widget = field;
       break;
     }
@@ -215,7 +230,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
   }
   widget->setObjectName(c.name);
   widget->setFont(ToQFont(c.font));
-  if (!textField) widget->setPalette(OwnPalette(back, fore));
+  if (!textField) widget->setPalette(Shared(OwnPalette(back, fore)));
   if (c.kind != Kind::Line) {
     widget->setGeometry(ToPixels(c.at));
     widget->setAutoFillBackground(c.kind != Kind::Picture);
@@ -354,7 +369,7 @@ Window::Window(const WindowDefinition& definition) {
   if (!definition.icon.isEmpty()) setWindowIcon(WindowIcon(definition.icon));
   QPalette palette = OwnPalette(definition.background.value_or(System(SystemColour::ButtonFace)),
                                 System(SystemColour::ButtonText));
-  setPalette(palette);
+  setPalette(Shared(palette));
   setAutoFillBackground(true);
   if (!definition.backgroundPicture.isEmpty()) {
     backgroundPicture_ = RenderPicture(definition.backgroundPicture);

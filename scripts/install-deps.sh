@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program need.
+# Installs the Debian packages that building, running and testing the program need
+# (clang with libFuzzer, and llvm-symbolizer for its reports, for scripts/fuzz.sh).
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-ebgaramond
   xvfb xauth
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

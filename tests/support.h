@@ -3,6 +3,7 @@
 #include "calc/report.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QWidget>
 
 #include <vector>
@@ -29,4 +30,14 @@ inline void CloseAllWindows() {
     if (w->isVisible()) w->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The resident memory of this process in KiB, or -1 where the system does not tell it.
+inline long ResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+  }
+  return -1;
 }

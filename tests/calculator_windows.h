@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/form10.h"
+#include "calc/formulas.h"
+#include "calc/numbers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+// The windows that the main window opens and the calculation steps of each, as the
+// locale and bad-input tests, the fuzz target, the soak and the benchmark drive them:
+// through the main window's menu, the windows' own buttons and their fields by name.
+// A window is one entry of Windows(); a step is one entry in its window's list.
+namespace calculators {
+
+// The value a step writes, computed from the numbers that its input fields hold; fails
+// by throwing calc::Failure as the step would.
+using Formula = double (*)(const double* inputs);
+// How a step writes its value: calc::ToText, or calc::AngleText for a protection angle.
+using Writer = QString (*)(double value, const QLocale& locale);
+
+struct Step {
+  QString button;      // runs the step
+  QStringList inputs;  // the fields it converts, in the order it converts them
+  QString result;      // the one field it writes
+  // Texts for the inputs in English number format, and the text the step then writes.
+  QStringList sample;
+  QString written;
+  Formula formula;
+  Writer writer = calc::ToText;
+};
+
+struct Window {
+  QString menuItem;   // the main window's menu item that opens it
+  QString className;
+  std::vector<Step> steps;
+};
+
+// Each window that the menu opens, with its steps in the order of its captions. A window
+// without steps (the hazard-index window) is an entry with an empty list: the soak and the
+// benchmark open it all the same. A step's sample is what a user would type; where an
+// input is an earlier step's result, the sample is the text that step writes.
+inline const std::vector<Window>& Windows() {
+  static const std::vector<Window> windows = {
+      {"Sudut", "Frm_Sudut",
+       {
+           {"Command3", {"Text1"}, "Text2", {"10"}, "42.274142080173",
+            [](const double* v) { return calc::StrikeDistance(v[0]); }},
+           {"Command2", {"Text3", "Text2"}, "Text5", {"30", "42.274142080173"},
+            "  16.8872526495204",
+            [](const double* v) { return calc::ProtectionAngle(v[0], v[1]); },
+            calc::AngleText},
+       }},
+  };
+  return windows;
+}
+
+// Every field that a window's steps read or write, in the order the steps name them.
+inline QStringList Fields(const Window& window) {
+  QStringList fields;
+  for (const Step& step : window.steps) {
+    for (const QString& name : step.inputs + QStringList{step.result}) {
+      if (!fields.contains(name)) fields << name;
+    }
+  }
+  return fields;
+}
+
+// Opens a window as the user does, by its menu item, and gives the window shown.
+inline QWidget* Open(const Form10& main, const Window& window) {
+  main.MenuItem(window.menuItem)->trigger();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && window.className == w->metaObject()->className()) return w;
+  }
+  qFatal("The menu item %s showed no %s", qPrintable(window.menuItem),
+         qPrintable(window.className));
+}
+
+// Closes a window as its close box does, and lets it go.
+inline void Close(QWidget* window) {
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QLineEdit* Field(const QWidget* window, const QString& name) {
+  auto* field = window->findChild<QLineEdit*>(name);
+  if (!field) qFatal("No field %s", qPrintable(name));
+  return field;
+}
+
+inline void Click(const QWidget* window, const QString& button) {
+  auto* b = window->findChild<QAbstractButton*>(button);
+  if (!b) qFatal("No button %s", qPrintable(button));
+  b->click();
+}
+
+// A number text of English format in another number format: its decimal separator and
+// minus sign.
+inline QString Localised(const QString& english, const QLocale& locale) {
+  QString text;
+  for (QChar c : english) {
+    if (c == u'.') {
+      text += locale.decimalPoint();
+    } else if (c == u'-') {
+      text += locale.negativeSign();
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// Puts a step's sample into its input fields, in the given number format.
+inline void TypeSample(const QWidget* window, const Step& step, const QLocale& locale) {
+  for (qsizetype i = 0; i < step.inputs.size(); ++i) {
+    Field(window, step.inputs[i])->setText(Localised(step.sample[i], locale));
+  }
+}
+
+}  // namespace calculators
