@@ -44,6 +44,24 @@ struct Window {
   std::vector<Step> steps;
 };
 
+// The three steps of a protected distance window, whose fields play the roles of the
+// peak current, the finial's height, Rs, the protection angle and S: for I = 10 kA and
+// h = 10 m.
+inline std::vector<Step> ProtectedDistanceSteps(const QString& current, const QString& height,
+                                                const QString& strikeDistance,
+                                                const QString& angle, const QString& distance,
+                                                const QString& step1, const QString& step2,
+                                                const QString& step3) {
+  return {
+      {step1, {current}, strikeDistance, {"10"}, "42.274142080173",
+       [](const double* v) { return calc::StrikeDistance(v[0]); }},
+      {step2, {height, strikeDistance}, angle, {"10", "42.274142080173"}, "  49.7944287582821",
+       [](const double* v) { return calc::ProtectionAngle(v[0], v[1]); }, calc::AngleText},
+      {step3, {angle, height}, distance, {"  49.7944287582821", "10"}, "11.8205009049227",
+       [](const double* v) { return calc::ProtectedDistance(v[0], v[1]); }},
+  };
+}
+
 // Each window that the menu opens, with its steps in the order of its captions. A window
 // without steps (the hazard-index window) is an entry with an empty list: the soak and the
 // benchmark open it all the same. A step's sample is what a user would type; where an
@@ -59,6 +77,27 @@ inline const std::vector<Window>& Windows() {
             [](const double* v) { return calc::ProtectionAngle(v[0], v[1]); },
             calc::AngleText},
        }},
+      {"Vertikal", "Frm_Vertikal", ProtectedDistanceSteps("Text3", "Text1", "Text4", "Text5",
+                                                          "Text2", "Command3", "Command2",
+                                                          "Command1")},
+      {"Horisontal", "Frm_Horisontal",
+       ProtectedDistanceSteps("Text3", "Text1", "Text6", "Text4", "Text2", "Command4",
+                              "Command2", "Command1")},
+      {"ESE", "Frm_ESE",
+       {
+           {"Command2", {"Text1"}, "Text2", {"10"}, "42.274142080173",
+            [](const double* v) { return calc::StrikeDistance(v[0]); }},
+           {"Command3", {"Text2", "Text3"}, "Text7", {"42.274142080173", "0.9"},
+            "38.0467278721557",
+            [](const double* v) { return calc::GroundStrikeDistance(v[1], v[0]); }},
+           {"Command1", {"Text2", "Text5", "Text4"}, "Text6", {"42.274142080173", "10", "20"},
+            "47.2911040768809",
+            [](const double* v) { return calc::AttractiveRadiusESE(v[0], v[1], v[2]); }},
+           {"Command4", {"Text2", "Text4"}, "Text8", {"42.274142080173", "20"},
+            "35.9300108990649",
+            [](const double* v) { return calc::AttractiveRadiusFinial(v[0], v[1]); }},
+       }},
+      {"IndeksPUIPP", "Frm_PUIPP", {}},
   };
   return windows;
 }
