@@ -191,7 +191,6 @@ QWidget* Create(const Control& c, QWidget* parent) {
     case Kind::Label: {
       auto* label = new Label(c.caption, parent);
       label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
       label->setAlignment(ToQt(c.align) | Qt::AlignTop);
       widget = label;
       break;
