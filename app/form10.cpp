@@ -8,7 +8,9 @@
 #include "hazard/frm_puipp.h"
 
 #include <QAction>
-#include <QMenuBar>
+#include <QMenu>
+
+#include "forms/menu_bar.h"
 
 using namespace forms;
 
@@ -50,7 +52,10 @@ Form10::Form10() {
   setCentralWidget(client);
   controls_ = Build(client, definition);
 
-  QMenuBar* bar = menuBar();
+  // Never QMainWindow::menuBar(): it would make a second, empty bar.
+  auto* bar = new MenuBar(this);
+  bar->setObjectName("MenuBar");
+  setMenuWidget(bar);
   auto item = [](QMenu* menu, const char* name, const QString& caption,
                  const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
@@ -96,11 +101,11 @@ Form10::Form10() {
   connect(MenuItem("IndeksPUIPP"), &QAction::triggered, this, [] { OpenWindow<Frm_PUIPP>(); });
 
   resize(definition.client.width() / kTwipsPerPixel,
-         definition.client.height() / kTwipsPerPixel + bar->sizeHint().height());
+         definition.client.height() / kTwipsPerPixel + bar->heightForWidth(definition.client.width() / kTwipsPerPixel));
 }
 
 QAction* Form10::MenuItem(const QString& name) const {
-  QAction* action = menuBar()->findChild<QAction*>(name);
+  QAction* action = menuWidget()->findChild<QAction*>(name);
   Q_ASSERT_X(action, "Form10::MenuItem", qPrintable(name));
   return action;
 }

@@ -7,7 +7,14 @@ namespace calc {
 
 double ReadField(const QLineEdit* field) { return ReadNumber(field->text()); }
 
-void WriteField(QLineEdit* field, double value) { field->setText(ToText(value)); }
+void WriteText(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  // setText leaves the cursor at the end, and a result wider than its field would show
+  // only its tail: show it from its first character.
+  field->setCursorPosition(0);
+}
+
+void WriteField(QLineEdit* field, double value) { WriteText(field, ToText(value)); }
 
 void StrikeDistanceStep(const QLineEdit* current, QLineEdit* strikeDistance) {
   RunStep([&] {
@@ -23,7 +30,7 @@ void ProtectionAngleStep(const QLineEdit* height, const QLineEdit* strikeDistanc
     const QString strikeDistanceText = strikeDistance->text();
     const double h = ReadNumber(heightText);
     const double rs = ReadNumber(strikeDistanceText);
-    angle->setText(AngleText(ProtectionAngle(h, rs)));
+    WriteText(angle, AngleText(ProtectionAngle(h, rs)));
   });
 }
 

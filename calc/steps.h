@@ -14,7 +14,8 @@ void RunStep(Step&& step);
 // The number that a field holds; a conversion failure for a field that holds none.
 double ReadField(const QLineEdit* field);
 
-// Writes a number into a result field, replacing its whole text.
+// Writes a result into its field, replacing its whole text, and shows it from its start.
+void WriteText(QLineEdit* field, const QString& text);
 void WriteField(QLineEdit* field, double value);
 
 // Rs = StrikeDistance(I) from the current field into the Rs field.

@@ -2,6 +2,7 @@
 #include "app/open_window.h"
 #include "app/startup.h"
 #include "calc/frm_sudut.h"
+#include "forms/menu_bar.h"
 #include "support.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +25,8 @@ class TestNavigation : public QObject {
   Q_OBJECT
  private:
   QPointer<Form10> main;
+
+  forms::MenuBar* Bar() const { return qobject_cast<forms::MenuBar*>(main->menuWidget()); }
 
   static int OpenWindows() {
     int open = 0;
@@ -72,7 +77,7 @@ class TestNavigation : public QObject {
           "PUIPP Peraturan Umum Instalasi Penangkal Petir "}},
         {"&Help", {}},
     };
-    const QList<QAction*> titles = main->menuBar()->actions();
+    const QList<QAction*> titles = Bar()->titles();
     QCOMPARE(titles.size(), 5);
     for (int i = 0; i < 5; ++i) {
       QCOMPARE(titles[i]->text(), QString(entries[i].title));
@@ -84,6 +89,69 @@ class TestNavigation : public QObject {
     }
     QCOMPARE(main->MenuItem("Print")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(main->MenuItem("Exit")->shortcut(), QKeySequence("Ctrl+Q"));
+  }
+
+  // All five titles show within the window, left to right and top to bottom, with no
+  // overflow button: the bar wraps onto a second row, whatever the font's size, and the
+  // client area below it keeps its size.
+  void allTitlesShow_data() {
+    QTest::addColumn<double>("scale");  // of the default font
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("larger font") << 1.5;
+    QTest::newRow("smaller font") << 0.5;
+  }
+  void allTitlesShow() {
+    QFETCH(double, scale);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * scale);
+    QApplication::setFont(font);
+    delete main;
+    main = new Form10;
+    main->show();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+
+    QCOMPARE(main->centralWidget()->size(), QSize(388, 389));
+    QRect previous;
+    for (QAction* title : Bar()->titles()) {
+      QMenuBar* row = nullptr;
+      for (QMenuBar* r : Bar()->rows()) {
+        if (r->actions().contains(title)) row = r;
+      }
+      QVERIFY2(row && row->isVisible(), qPrintable(title->text()));
+      auto* overflow = row->findChild<QWidget*>("qt_menubar_ext_button");
+      QVERIFY(!overflow || !overflow->isVisible());
+      const QRect at = row->actionGeometry(title);
+      const QRect shown(row->mapTo(main, at.topLeft()), at.size());
+      QVERIFY2(!at.isEmpty() && row->rect().contains(at), qPrintable(title->text()));
+      QVERIFY2(main->rect().contains(shown), qPrintable(title->text()));
+      if (previous.isValid()) {
+        const bool sameRow = shown.top() == previous.top();
+        QVERIFY(sameRow ? shown.left() >= previous.right() : shown.top() >= previous.bottom());
+      }
+      previous = shown;
+    }
+    QVERIFY(main->centralWidget()->geometry().top() >= previous.bottom());
+    if (scale == 1.0) QCOMPARE(Bar()->rows().size(), 2);
+  }
+
+  // The access keys of the titles and the two shortcuts, with the titles on two rows.
+  void accessKeysAndShortcuts() {
+    QApplication::setActiveWindow(main);
+    for (auto [key, name] : {std::pair{Qt::Key_F, "File"}, {Qt::Key_E, "ExternalLPS"},
+                             {Qt::Key_I, "InternalLPS"}, {Qt::Key_R, "Reference"}}) {
+      QMenu* menu = main->MenuItem(name)->menu();
+      QTest::keyClick(main, key, Qt::AltModifier);
+      QTRY_VERIFY2(menu->isVisible(), name);
+      menu->close();
+    }
+    QSignalSpy help(main->MenuItem("Help"), &QAction::triggered);
+    QTest::keyClick(main, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(help.count(), 1);
+    QSignalSpy print(main->MenuItem("Print"), &QAction::triggered);
+    QTest::keyClick(main, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(print.count(), 1);
   }
 
   void itemsWithoutActionDoNothing() {
