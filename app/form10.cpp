@@ -100,8 +100,9 @@ Form10::Form10() {
   connect(MenuItem("ESE"), &QAction::triggered, this, [] { OpenWindow<Frm_ESE>(); });
   connect(MenuItem("IndeksPUIPP"), &QAction::triggered, this, [] { OpenWindow<Frm_PUIPP>(); });
 
-  resize(definition.client.width() / kTwipsPerPixel,
-         definition.client.height() / kTwipsPerPixel + bar->heightForWidth(definition.client.width() / kTwipsPerPixel));
+  // The client area keeps its size; the window grows by the rows of the menu bar.
+  const QSize area = definition.client / kTwipsPerPixel;
+  resize(area.width(), area.height() + bar->heightForWidth(area.width()));
 }
 
 QAction* Form10::MenuItem(const QString& name) const {
@@ -112,5 +113,5 @@ QAction* Form10::MenuItem(const QString& name) const {
 
 void Form10::Exit() {
   // Unloads the main window only; open calculator windows stay and keep working.
-  if (!close()) calc::ReportFailure(calc::FailureKind::Platform);
+  if (!close()) calc::ReportFailure(calc::FailureKind::Platform, this);
 }

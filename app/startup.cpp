@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/form10.h"
+#include "forms/accessible.h"
 #include "forms/build.h"
 
 #include <QApplication>
@@ -7,10 +9,16 @@
 #include <QStyleFactory>
 
 void StartUp() {
-  QCoreApplication::setApplicationName(QStringLiteral("Menu"));
+  // The short name is the window class by which the desktop knows the program's windows;
+  // assistive technology calls the program by its full name. The version record's
+  // product name stays "Menu".
+  QCoreApplication::setApplicationName(QStringLiteral("vortane"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
   QCoreApplication::setOrganizationName(QStringLiteral("Vortane"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
+  forms::InstallAccessibility(QStringLiteral("Vortane Program"));
   forms::RegisterFonts();
+  // Windows without an icon of their own show the program's in the title and task bars.
+  QApplication::setWindowIcon(forms::WindowIcon(Form10::Definition().icon));
 }

@@ -30,20 +30,28 @@ WindowDefinition Frm_ESE::Definition() {
       .controls = {
           {.kind = Kind::Button, .name = "Command2", .at = {6960, 4080, 1215, 855},
            .caption = "1. Hitung Rc (m)", .font = Garamond(12)},
-          {.kind = Kind::TextField, .name = "Text2", .at = {8280, 4080, 1215, 495}},
+          {.kind = Kind::TextField, .name = "Text2", .at = {8280, 4080, 1215, 495},
+           .accessibleName = "Hasil Rc (m)"},
           {.kind = Kind::Button, .name = "Command3", .at = {6960, 5160, 1215, 735},
            .caption = "2. Hitung Rg (m)", .font = Garamond(12)},
-          {.kind = Kind::TextField, .name = "Text7", .at = {8280, 5160, 1215, 495}},
+          {.kind = Kind::TextField, .name = "Text7", .at = {8280, 5160, 1215, 495},
+           .accessibleName = "Hasil Rg (m)"},
           {.kind = Kind::Button, .name = "Command1", .at = {1200, 7320, 2055, 615},
            .caption = "3.A. Hitung Radius Attractive ESE (m)", .font = Garamond(12)},
-          {.kind = Kind::TextField, .name = "Text6", .at = {3360, 7320, 855, 495}},
+          {.kind = Kind::TextField, .name = "Text6", .at = {3360, 7320, 855, 495},
+           .accessibleName = "Hasil Radius Attractive ESE (m)"},
           {.kind = Kind::Button, .name = "Command4", .at = {4440, 7320, 2295, 615},
            .caption = "3.B. Hitung Radius Attractive Finial (m)", .font = Garamond(12)},
-          {.kind = Kind::TextField, .name = "Text8", .at = {6840, 7320, 975, 495}},
-          {.kind = Kind::TextField, .name = "Text1", .at = {3360, 8400, 855, 495}},
-          {.kind = Kind::TextField, .name = "Text5", .at = {6840, 8400, 975, 495}},
-          {.kind = Kind::TextField, .name = "Text3", .at = {3360, 9120, 855, 495}},
-          {.kind = Kind::TextField, .name = "Text4", .at = {6840, 9120, 975, 495}},
+          {.kind = Kind::TextField, .name = "Text8", .at = {6840, 7320, 975, 495},
+           .accessibleName = "Hasil Radius Attractive Finial (m)"},
+          {.kind = Kind::TextField, .name = "Text1", .at = {3360, 8400, 855, 495},
+           .namedBy = "Label7"},
+          {.kind = Kind::TextField, .name = "Text5", .at = {6840, 8400, 975, 495},
+           .accessibleName = "dL (m)"},
+          {.kind = Kind::TextField, .name = "Text3", .at = {3360, 9120, 855, 495},
+           .namedBy = "Label8"},
+          {.kind = Kind::TextField, .name = "Text4", .at = {6840, 9120, 975, 495},
+           .accessibleName = "Tinggi Tower h (m)"},
           {.kind = Kind::Label, .name = "Label3", .at = {5280, 9960, 4455, 255},
            .caption = calc::kWebAddress, .font = Garamond(12, true),
            .fore = System(SystemColour::Highlight)},
@@ -81,7 +89,7 @@ Frm_ESE::Frm_ESE() : Window(Definition()) {
   });
   connect(c.Button("Command3"), &QPushButton::clicked, this, [this] {
     const Controls& c = controls();
-    calc::RunStep([&] {
+    calc::RunStep(this, [&] {
       const double rc = calc::ReadField(c.Field("Text2"));
       const double beta = calc::ReadField(c.Field("Text3"));
       calc::WriteField(c.Field("Text7"), calc::GroundStrikeDistance(beta, rc));
@@ -90,7 +98,7 @@ Frm_ESE::Frm_ESE() : Window(Definition()) {
   // The radii convert each field just before the item that first uses it.
   connect(c.Button("Command1"), &QPushButton::clicked, this, [this] {
     const Controls& c = controls();
-    calc::RunStep([&] {
+    calc::RunStep(this, [&] {
       calc::WriteField(c.Field("Text6"),
                        calc::AttractiveRadiusESE(Converted(c.Field("Text2")),
                                                  Converted(c.Field("Text5")),
@@ -99,7 +107,7 @@ Frm_ESE::Frm_ESE() : Window(Definition()) {
   });
   connect(c.Button("Command4"), &QPushButton::clicked, this, [this] {
     const Controls& c = controls();
-    calc::RunStep([&] {
+    calc::RunStep(this, [&] {
       calc::WriteField(c.Field("Text8"),
                        calc::AttractiveRadiusFinial(Converted(c.Field("Text2")),
                                                     Converted(c.Field("Text4"))));

@@ -5,8 +5,8 @@
 namespace calc {
 namespace {
 
-void ShowMessageBox(FailureKind kind) {
-  QMessageBox::critical(nullptr, QStringLiteral("Vortane Program"), FailureText(kind));
+void ShowMessageBox(FailureKind kind, QWidget* over) {
+  QMessageBox::critical(over, QStringLiteral("Vortane Program"), FailureText(kind));
 }
 
 FailureReport& CurrentReport() {
@@ -22,6 +22,6 @@ FailureReport SetFailureReport(FailureReport report) {
   return previous;
 }
 
-void ReportFailure(FailureKind kind) { CurrentReport()(kind); }
+void ReportFailure(FailureKind kind, QWidget* over) { CurrentReport()(kind, over); }
 
 }  // namespace calc

@@ -17,7 +17,7 @@ void WriteText(QLineEdit* field, const QString& text) {
 void WriteField(QLineEdit* field, double value) { WriteText(field, ToText(value)); }
 
 void StrikeDistanceStep(const QLineEdit* current, QLineEdit* strikeDistance) {
-  RunStep([&] {
+  RunStep(strikeDistance->window(), [&] {
     const double i = ReadField(current);
     WriteField(strikeDistance, StrikeDistance(i));
   });
@@ -25,7 +25,7 @@ void StrikeDistanceStep(const QLineEdit* current, QLineEdit* strikeDistance) {
 
 void ProtectionAngleStep(const QLineEdit* height, const QLineEdit* strikeDistance,
                          QLineEdit* angle) {
-  RunStep([&] {
+  RunStep(angle->window(), [&] {
     const QString heightText = height->text();
     const QString strikeDistanceText = strikeDistance->text();
     const double h = ReadNumber(heightText);
@@ -36,7 +36,7 @@ void ProtectionAngleStep(const QLineEdit* height, const QLineEdit* strikeDistanc
 
 void ProtectedDistanceStep(const QLineEdit* angle, const QLineEdit* height,
                            QLineEdit* distance) {
-  RunStep([&] {
+  RunStep(distance->window(), [&] {
     const double tangent = ProtectionTangent(ReadField(angle));
     const double h = ReadField(height);
     WriteField(distance, DistanceFromTangent(tangent, h));

@@ -7,9 +7,10 @@
 // field. A step that fails writes nothing and goes to the failure report.
 namespace calc {
 
-// Runs a step: clears the arithmetic register, runs it, and reports a failure.
+// Runs a step of a window: clears the arithmetic register, runs it, and reports a failure
+// over the window.
 template <class Step>
-void RunStep(Step&& step);
+void RunStep(QWidget* window, Step&& step);
 
 // The number that a field holds; a conversion failure for a field that holds none.
 double ReadField(const QLineEdit* field);
@@ -35,11 +36,11 @@ void ProtectedDistanceStep(const QLineEdit* angle, const QLineEdit* height,
 #include "calc/report.h"
 
 template <class Step>
-void calc::RunStep(Step&& step) {
+void calc::RunStep(QWidget* window, Step&& step) {
   ieee::Clear();
   try {
     step();
   } catch (const Failure& failure) {
-    ReportFailure(failure.kind());
+    ReportFailure(failure.kind(), window);
   }
 }

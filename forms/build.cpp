@@ -128,6 +128,15 @@ class Frame : public QGroupBox {
   }
 };
 
+// A check box that a click anywhere in its rectangle toggles, not only on its indicator.
+class CheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
@@ -214,7 +223,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
       break;
     }
     case Kind::CheckBox: {
-      auto* box = new QCheckBox(parent);
+      auto* box = new CheckBox(parent);
       box->setTristate(false);
       widget = box;
       break;
@@ -228,6 +237,10 @@ QWidget* Create(const Control& c, QWidget* parent) {
       break;
   }
   widget->setObjectName(c.name);
+  // A widget without a name of its own would be called by the caption of the frame it
+  // sits in.
+  widget->setAccessibleName(c.kind == Kind::Frame ? c.caption : c.accessibleName);
+  widget->setAccessibleDescription(c.accessibleDescription);
   widget->setFont(ToQFont(c.font));
   if (!textField) widget->setPalette(Shared(OwnPalette(back, fore)));
   if (c.kind != Kind::Line) {
@@ -316,8 +329,12 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int w
 }
 
 QIcon WindowIcon(const QStringList& images) {
+  // Made once for each set of images: the main window's icon is the program's too.
+  static QHash<QStringList, QIcon> made;
+  if (const auto known = made.constFind(images); known != made.constEnd()) return *known;
   QIcon icon;
   for (const QString& image : images) icon.addPixmap(QPixmap::fromImage(RenderPicture(image)));
+  made.insert(images, icon);
   return icon;
 }
 
@@ -352,6 +369,14 @@ Controls Build(QWidget* client, const WindowDefinition& definition) {
   // Listed front first: raising from the back to the front leaves the first on top.
   for (auto c = definition.controls.rbegin(); c != definition.controls.rend(); ++c) {
     controls.byName_.value(c->name)->raise();
+  }
+
+  // A field named by the label beside it: the label's caption, and the label as its buddy.
+  for (const Control& c : definition.controls) {
+    if (c.namedBy.isEmpty()) continue;
+    QLabel* label = controls.Get<QLabel>(c.namedBy);
+    label->setBuddy(controls.Find(c.name));
+    controls.Find(c.name)->setAccessibleName(label->text());
   }
 
   for (qsizetype i = 1; i < definition.tabOrder.size(); ++i) {

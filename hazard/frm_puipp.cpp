@@ -113,8 +113,11 @@ WindowDefinition Frm_PUIPP::Definition() {
       const Row& row = table.rows[i];
       const bool overOuterFrame = int(i) < table.rowsOverOuterFrame;
       ++number;
+      // A screen reader calls a box by its row's class, and tells the table it is in.
       Control box{.kind = Kind::CheckBox, .name = BoxName(number),
-                  .container = overOuterFrame ? "Frame1" : table.frame, .at = row.box};
+                  .container = overOuterFrame ? "Frame1" : table.frame, .at = row.box,
+                  .accessibleName = QString::fromUtf8(row.text).trimmed(),
+                  .accessibleDescription = QString::fromUtf8(table.caption).trimmed()};
       if (number == 1) box.back = QColor(255, 255, 255);
       (overOuterFrame ? outerBoxes : boxes).push_back(box);
       labels.push_back({.kind = Kind::Label, .name = LabelName(number),
@@ -135,7 +138,8 @@ WindowDefinition Frm_PUIPP::Definition() {
                       .at = {240, 5760, 2175, 855}, .caption = "Calculate",
                       .font = Garamond(12)});
   controls.push_back({.kind = Kind::TextField, .name = "Text1", .container = "Frame1",
-                      .at = {2640, 5760, 3015, 855}, .font = Garamond(9.75)});
+                      .at = {2640, 5760, 3015, 855}, .font = Garamond(9.75),
+                      .accessibleName = "Hasil Indeks"});
   controls.insert(controls.end(), tables.begin(), tables.end());
 
   return {

@@ -9,16 +9,21 @@
 #include <vector>
 
 // Puts a recorder in place of the failure report for its lifetime, so that no modal
-// message box blocks a test, and keeps the kinds reported.
+// message box blocks a test, and keeps the kinds reported and the windows they were
+// reported over.
 class FailureRecorder {
  public:
   FailureRecorder()
-      : previous_(calc::SetFailureReport([this](calc::FailureKind k) { kinds.push_back(k); })) {}
+      : previous_(calc::SetFailureReport([this](calc::FailureKind k, QWidget* w) {
+          kinds.push_back(k);
+          over.push_back(w);
+        })) {}
   ~FailureRecorder() { calc::SetFailureReport(previous_); }
   FailureRecorder(const FailureRecorder&) = delete;
   FailureRecorder& operator=(const FailureRecorder&) = delete;
 
   std::vector<calc::FailureKind> kinds;
+  std::vector<QWidget*> over;
 
  private:
   calc::FailureReport previous_;

@@ -21,6 +21,12 @@
 #include <functional>
 #include <vector>
 
+// A window whose making runs out of memory.
+class Unmakeable : public QWidget {
+ public:
+  Unmakeable() { throw std::bad_alloc(); }
+};
+
 class TestNavigation : public QObject {
   Q_OBJECT
  private:
@@ -193,6 +199,18 @@ class TestNavigation : public QObject {
     const forms::Controls& c = LoadedWindow<Frm_Sudut>()->controls();
     for (const char* f : {"Text1", "Text2", "Text3", "Text5"}) QCOMPARE(c.Field(f)->text(), QString());
     QCOMPARE(LoadedWindow<Frm_Sudut>()->focusWidget(), c.Field("Text1"));
+  }
+
+  // A window that cannot be made for want of memory is reported, and the program goes
+  // on: the main window still opens the others.
+  void aWindowThatCannotBeMade() {
+    FailureRecorder failures;
+    OpenWindow<Unmakeable>();
+    QCOMPARE(failures.kinds, std::vector{calc::FailureKind::Platform});
+    QCOMPARE(LoadedWindow<Unmakeable>(), nullptr);
+    main->MenuItem("Sudut")->trigger();
+    QVERIFY(LoadedWindow<Frm_Sudut>());
+    QCOMPARE(failures.kinds.size(), std::size_t(1));
   }
 
   // Exit unloads the main window only: the calculator stays and goes on computing, and

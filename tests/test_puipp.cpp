@@ -238,6 +238,23 @@ class TestPuipp : public QObject {
     QCOMPARE(boxes(), expected);
   }
 
+  // A click anywhere in a box's rectangle toggles it, not only on its indicator: at the
+  // far corner of each box, where the box lies in front.
+  void clickAnywhereInTheBoxToggles() {
+    int tried = 0;
+    for (int row = 1; row <= kRows; ++row) {
+      QCheckBox* b = box(row);
+      const QPoint corner = b->rect().bottomRight() - QPoint(1, 1);
+      if (window->childAt(b->mapTo(window, corner)) != b) continue;
+      click(b, corner);
+      QVERIFY2(b->isChecked(), qPrintable(Box(row)));
+      click(b, corner);
+      QVERIFY2(!b->isChecked(), qPrintable(Box(row)));
+      ++tried;
+    }
+    QVERIFY(tried > kRows / 2);
+  }
+
   void calculateChangesNothing_data() {
     QTest::addColumn<QList<int>>("checked");
     QTest::addColumn<QString>("typed");

@@ -141,17 +141,21 @@ class TestSudut : public QObject {
     QVERIFY(window->isVisible());
   }
 
-  // The report is a message box that names the kind; the window goes on once it is closed.
+  // The report is a message box over the window whose step failed, that names the kind;
+  // the window goes on once it is closed.
   void failureReportIsAMessageBox() {
     QString shown;
+    QWidget* over = nullptr;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       shown = box->text();
+      over = box->parentWidget();
       box->accept();
     });
     click("Command2");
     QCOMPARE(shown, calc::FailureText(FailureKind::Conversion));
+    QCOMPARE(over, window);
     field("Text1")->setText("1");
     click("Command3");
     QCOMPARE(field("Text2")->text(), QString("6.7"));
