@@ -1,4 +1,4 @@
-#include "app/form10.h"
+#include "windows/form10.h"
 #include "app/startup.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/form10.h"
+#include "windows/form10.h"
 #include "forms/accessible.h"
 #include "forms/build.h"
 

@@ -1,11 +1,14 @@
 #include "forms/build.h"
 
+#include "forms/menu_bar.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -340,8 +343,18 @@ QIcon WindowIcon(const QStringList& images) {
 
 QWidget* Controls::Find(const QString& name) const {
   QWidget* widget = byName_.value(name);
-  Q_ASSERT_X(widget, "Controls::Find", qPrintable(name));
+  if (!widget) qFatal("Window %s has no control %s", qPrintable(window_), qPrintable(name));
   return widget;
+}
+
+void Controls::WrongKind(const QString& name, const char* kind) const {
+  qFatal("Control %s of window %s is no %s", qPrintable(name), qPrintable(window_), kind);
+}
+
+QAction* Controls::MenuItem(const QString& name) const {
+  QAction* item = menuItems_.value(name);
+  if (!item) qFatal("Window %s has no menu item %s", qPrintable(window_), qPrintable(name));
+  return item;
 }
 
 QLineEdit* Controls::Field(const QString& name) const { return Get<QLineEdit>(name); }
@@ -350,6 +363,7 @@ QCheckBox* Controls::Box(const QString& name) const { return Get<QCheckBox>(name
 
 Controls Build(QWidget* client, const WindowDefinition& definition) {
   Controls controls;
+  controls.window_ = definition.name;
   // A container is created before what it holds, whatever their order in the list.
   std::function<QWidget*(const Control&)> make = [&](const Control& c) -> QWidget* {
     if (QWidget* made = controls.byName_.value(c.name)) return made;
@@ -357,7 +371,10 @@ Controls Build(QWidget* client, const WindowDefinition& definition) {
     if (!c.container.isEmpty()) {
       const auto holder = std::find_if(definition.controls.begin(), definition.controls.end(),
                                        [&](const Control& o) { return o.name == c.container; });
-      Q_ASSERT_X(holder != definition.controls.end(), "forms::Build", qPrintable(c.container));
+      if (holder == definition.controls.end()) {
+        qFatal("Control %s of window %s lies in %s, which the window does not have",
+               qPrintable(c.name), qPrintable(definition.name), qPrintable(c.container));
+      }
       parent = make(*holder);
     }
     QWidget* widget = Create(c, parent);
@@ -388,6 +405,7 @@ Controls Build(QWidget* client, const WindowDefinition& definition) {
 }
 
 Window::Window(const WindowDefinition& definition) {
+  setObjectName(definition.name);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(definition.caption);
   if (!definition.icon.isEmpty()) setWindowIcon(WindowIcon(definition.icon));
@@ -398,13 +416,51 @@ Window::Window(const WindowDefinition& definition) {
   if (!definition.backgroundPicture.isEmpty()) {
     backgroundPicture_ = RenderPicture(definition.backgroundPicture);
   }
-  resize(ToPixels(definition.client.width()), ToPixels(definition.client.height()));
-  controls_ = Build(this, definition);
+  const QSize client = ToPixels(QRect(QPoint(), definition.client)).size();
+  if (!definition.menu.empty()) {
+    menuBar_ = new MenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("MenuBar"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+  }
+  controls_ = Build(client_, definition);
+  for (const MenuTitle& title : definition.menu) {
+    QAction* action = nullptr;
+    if (title.items.empty()) {
+      action = menuBar_->addAction(title.caption);
+    } else {
+      QMenu* menu = menuBar_->addMenu(title.caption);
+      menu->setObjectName(title.name);
+      action = menu->menuAction();
+      for (const MenuItem& item : title.items) {
+        QAction* entry = menu->addAction(item.caption);
+        entry->setObjectName(item.name);
+        entry->setShortcut(item.shortcut);
+        controls_.menuItems_.insert(item.name, entry);
+      }
+    }
+    action->setObjectName(title.name);
+    controls_.menuItems_.insert(title.name, action);
+  }
+  // The client area keeps its size; a menu bar adds its rows above it.
+  resize(client.width(), client.height() + (menuBar_ ? menuBar_->heightForWidth(client.width()) : 0));
+  if (menuBar_) LayOutMenu();
+}
+
+void Window::LayOutMenu() {
+  const int menuHeight = menuBar_->heightForWidth(width());
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (menuBar_) LayOutMenu();
 }
 
 void Window::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!backgroundPicture_.isNull()) QPainter(this).drawImage(QPoint(0, 0), backgroundPicture_);
+  if (!backgroundPicture_.isNull()) QPainter(this).drawImage(client_->pos(), backgroundPicture_);
 }
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QLine>
 #include <QRect>
 #include <QSize>
@@ -52,7 +53,21 @@ struct Control {
   QString accessibleDescription;
 };
 
+// A title of a window's menu bar with its items, top to bottom; a title without items is
+// an action of its own. An & in a caption marks the access key.
+struct MenuItem {
+  QString name;
+  QString caption;
+  QKeySequence shortcut;
+};
+struct MenuTitle {
+  QString name;
+  QString caption;
+  std::vector<MenuItem> items;
+};
+
 struct WindowDefinition {
+  QString name;                   // the window class, as messages about it name it
   QString caption;
   QSize client;                   // client area in twips
   QStringList icon;               // the window's own icon, if any: one SVG image a size
@@ -60,6 +75,7 @@ struct WindowDefinition {
   QString backgroundPicture;      // drawn once at natural size at the top-left corner
   std::vector<Control> controls;  // front first within each container
   QStringList tabOrder;           // the focus starts on the first
+  std::vector<MenuTitle> menu;    // left to right; the menu bar wraps where they don't fit
 };
 
 }  // namespace forms

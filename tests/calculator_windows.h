@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/form10.h"
-#include "calc/formulas.h"
-#include "calc/numbers.h"
+#include "windows/form10.h"
+#include "lightning/formulas.h"
+#include "lightning/numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,9 +22,9 @@
 namespace calculators {
 
 // The value a step writes, computed from the numbers that its input fields hold; fails
-// by throwing calc::Failure as the step would.
+// by throwing lightning::Failure as the step would.
 using Formula = double (*)(const double* inputs);
-// How a step writes its value: calc::ToText, or calc::AngleText for a protection angle.
+// How a step writes its value: lightning::ToText, or lightning::AngleText for a protection angle.
 using Writer = QString (*)(double value, const QLocale& locale);
 
 struct Step {
@@ -35,7 +35,7 @@ struct Step {
   QStringList sample;
   QString written;
   Formula formula;
-  Writer writer = calc::ToText;
+  Writer writer = lightning::ToText;
 };
 
 struct Window {
@@ -54,11 +54,11 @@ inline std::vector<Step> ProtectedDistanceSteps(const QString& current, const QS
                                                 const QString& step3) {
   return {
       {step1, {current}, strikeDistance, {"10"}, "42.274142080173",
-       [](const double* v) { return calc::StrikeDistance(v[0]); }},
+       [](const double* v) { return lightning::StrikeDistance(v[0]); }},
       {step2, {height, strikeDistance}, angle, {"10", "42.274142080173"}, "  49.7944287582821",
-       [](const double* v) { return calc::ProtectionAngle(v[0], v[1]); }, calc::AngleText},
+       [](const double* v) { return lightning::ProtectionAngle(v[0], v[1]); }, lightning::AngleText},
       {step3, {angle, height}, distance, {"  49.7944287582821", "10"}, "11.8205009049227",
-       [](const double* v) { return calc::ProtectedDistance(v[0], v[1]); }},
+       [](const double* v) { return lightning::ProtectedDistance(v[0], v[1]); }},
   };
 }
 
@@ -71,11 +71,11 @@ inline const std::vector<Window>& Windows() {
       {"Sudut", "Frm_Sudut",
        {
            {"Command3", {"Text1"}, "Text2", {"10"}, "42.274142080173",
-            [](const double* v) { return calc::StrikeDistance(v[0]); }},
+            [](const double* v) { return lightning::StrikeDistance(v[0]); }},
            {"Command2", {"Text3", "Text2"}, "Text5", {"30", "42.274142080173"},
             "  16.8872526495204",
-            [](const double* v) { return calc::ProtectionAngle(v[0], v[1]); },
-            calc::AngleText},
+            [](const double* v) { return lightning::ProtectionAngle(v[0], v[1]); },
+            lightning::AngleText},
        }},
       {"Vertikal", "Frm_Vertikal", ProtectedDistanceSteps("Text3", "Text1", "Text4", "Text5",
                                                           "Text2", "Command3", "Command2",
@@ -86,16 +86,16 @@ inline const std::vector<Window>& Windows() {
       {"ESE", "Frm_ESE",
        {
            {"Command2", {"Text1"}, "Text2", {"10"}, "42.274142080173",
-            [](const double* v) { return calc::StrikeDistance(v[0]); }},
+            [](const double* v) { return lightning::StrikeDistance(v[0]); }},
            {"Command3", {"Text2", "Text3"}, "Text7", {"42.274142080173", "0.9"},
             "38.0467278721557",
-            [](const double* v) { return calc::GroundStrikeDistance(v[1], v[0]); }},
+            [](const double* v) { return lightning::GroundStrikeDistance(v[1], v[0]); }},
            {"Command1", {"Text2", "Text5", "Text4"}, "Text6", {"42.274142080173", "10", "20"},
             "47.2911040768809",
-            [](const double* v) { return calc::AttractiveRadiusESE(v[0], v[1], v[2]); }},
+            [](const double* v) { return lightning::AttractiveRadiusESE(v[0], v[1], v[2]); }},
            {"Command4", {"Text2", "Text4"}, "Text8", {"42.274142080173", "20"},
             "35.9300108990649",
-            [](const double* v) { return calc::AttractiveRadiusFinial(v[0], v[1]); }},
+            [](const double* v) { return lightning::AttractiveRadiusFinial(v[0], v[1]); }},
        }},
       {"IndeksPUIPP", "Frm_PUIPP", {}},
   };

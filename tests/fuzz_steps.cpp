@@ -15,8 +15,8 @@
 // readable; in UTF-16 by the unit FFFF, so that line feeds reach the fields too. The
 // texts go to the fields of each window in the order its steps name them (Fields()).
 #include "app/startup.h"
-#include "calc/failure.h"
-#include "calc/ieee.h"
+#include "lightning/failure.h"
+#include "lightning/ieee.h"
 #include "calculator_windows.h"
 #include "support.h"
 
@@ -36,7 +36,7 @@ struct Opened {
   const calculators::Window* entry;
   QWidget* window;
 };
-std::vector<Opened> windows;
+std::vector<Opened> openWindows;
 
 const QLocale& Format(std::uint8_t choice) {
   static const QLocale formats[] = {QLocale(QLocale::English, QLocale::UnitedStates),
@@ -116,7 +116,7 @@ bool ShowsRounded(double back, double value) {
 // A number written reads back, with or without two leading blanks, as shown.
 void CheckWritten(double value, const QString& text, const QLocale& format) {
   for (const QString& t : {text, QStringLiteral("  ") + text}) {
-    const std::optional<double> back = calc::ToNumber(t, format);
+    const std::optional<double> back = lightning::ToNumber(t, format);
     if (!back) Broken("a written number reads back", Number(value) + " as " + Shown(t));
     if (!ShowsRounded(*back, value)) {
       Broken("a written number reads back as shown",
@@ -126,15 +126,15 @@ void CheckWritten(double value, const QString& text, const QLocale& format) {
 }
 
 void CheckConversion(const QString& text, const QLocale& format) {
-  const std::optional<double> value = calc::ToNumber(text, format);
+  const std::optional<double> value = lightning::ToNumber(text, format);
   const QString blank = QStringLiteral("  ");
-  if (calc::ToNumber(blank + text + blank, format) != value) {
+  if (lightning::ToNumber(blank + text + blank, format) != value) {
     Broken("blanks around a number change nothing", Shown(text));
   }
   if (!value) return;
-  CheckWritten(*value, calc::ToText(*value, format), format);
+  CheckWritten(*value, lightning::ToText(*value, format), format);
   for (int other = 0; other < 4; ++other) {
-    const std::optional<double> there = calc::ToNumber(text, Format(other));
+    const std::optional<double> there = lightning::ToNumber(text, Format(other));
     if (there && *there != *value) {
       Broken("a text never reads as another number in another format",
              Shown(text) + ": " + Number(*value) + " in " + format.name() + ", " +
@@ -145,7 +145,7 @@ void CheckConversion(const QString& text, const QLocale& format) {
 
 // What a step ought to do with the texts that its inputs hold.
 struct Expected {
-  std::optional<calc::FailureKind> failure;  // none when it writes
+  std::optional<lightning::FailureKind> failure;  // none when it writes
   bool someInputIsNoNumber = false;
   double value = 0;
 };
@@ -155,20 +155,20 @@ Expected Reckon(const calculators::Step& step, const QStringList& inputs,
   Expected expected;
   std::vector<double> numbers;
   for (const QString& text : inputs) {
-    const std::optional<double> number = calc::ToNumber(text, format);
+    const std::optional<double> number = lightning::ToNumber(text, format);
     if (!number) {
       expected.someInputIsNoNumber = true;
       return expected;
     }
     numbers.push_back(*number);
   }
-  calc::ieee::Clear();
+  lightning::ieee::Clear();
   try {
     expected.value = step.formula(numbers.data());
-  } catch (const calc::Failure& failure) {
+  } catch (const lightning::Failure& failure) {
     expected.failure = failure.kind();
   }
-  calc::ieee::Clear();
+  lightning::ieee::Clear();
   return expected;
 }
 
@@ -208,7 +208,7 @@ void CheckStep(const Opened& open, const calculators::Step& step, const QLocale&
     Broken("a step writes its formula's value",
            detail + ": " + Shown(result->text()) + ", not " + Shown(written));
   }
-  CheckWritten(expected.value, calc::ToText(expected.value, format), format);  // and blanks
+  CheckWritten(expected.value, lightning::ToText(expected.value, format), format);  // and blanks
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartUp();
   auto* main = new Form10;
   for (const calculators::Window& entry : calculators::Windows()) {
-    if (!entry.steps.empty()) windows.push_back({&entry, calculators::Open(*main, entry)});
+    if (!entry.steps.empty()) openWindows.push_back({&entry, calculators::Open(*main, entry)});
   }
   return 0;
 }
@@ -237,10 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size >= 9) {  // the bytes as a number, however it came about
     double value;
     std::memcpy(&value, data + 1, sizeof value);
-    if (std::isfinite(value)) CheckWritten(value, calc::ToText(value, format), format);
+    if (std::isfinite(value)) CheckWritten(value, lightning::ToText(value, format), format);
   }
 
-  for (const Opened& open : windows) {
+  for (const Opened& open : openWindows) {
     const QStringList fields = calculators::Fields(*open.entry);
     for (qsizetype i = 0; i < fields.size(); ++i) {
       const QString text = i < texts.size() ? texts[i] : QString();

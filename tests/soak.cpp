@@ -57,7 +57,7 @@ void Round(const Form10& main) {
       }
       calculators::Field(window, step.inputs.front())->clear();
       calculators::Click(window, step.button);
-      if (failures.kinds != std::vector{calc::FailureKind::Conversion}) {
+      if (failures.kinds != std::vector{lightning::FailureKind::Conversion}) {
         Fail(entry.className + " " + step.button + " did not fail on an empty field");
       }
     }

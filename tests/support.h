@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/report.h"
+#include "windows/report.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,19 +14,19 @@
 class FailureRecorder {
  public:
   FailureRecorder()
-      : previous_(calc::SetFailureReport([this](calc::FailureKind k, QWidget* w) {
+      : previous_(windows::SetFailureReport([this](lightning::FailureKind k, QWidget* w) {
           kinds.push_back(k);
           over.push_back(w);
         })) {}
-  ~FailureRecorder() { calc::SetFailureReport(previous_); }
+  ~FailureRecorder() { windows::SetFailureReport(previous_); }
   FailureRecorder(const FailureRecorder&) = delete;
   FailureRecorder& operator=(const FailureRecorder&) = delete;
 
-  std::vector<calc::FailureKind> kinds;
+  std::vector<lightning::FailureKind> kinds;
   std::vector<QWidget*> over;
 
  private:
-  calc::FailureReport previous_;
+  windows::FailureReport previous_;
 };
 
 // Closes every window and lets the closed ones go, as the user's close boxes would.

@@ -109,7 +109,7 @@ class TestBadInput : public QObject {
 
     FailureRecorder failures;
     calculators::Click(w, entry.button);
-    QCOMPARE(failures.kinds, std::vector{calc::FailureKind::Conversion});
+    QCOMPARE(failures.kinds, std::vector{lightning::FailureKind::Conversion});
     for (qsizetype i = 0; i < fields.size(); ++i) {
       QVERIFY2(fields[i]->text() == before[i], qPrintable(fields[i]->objectName()));
     }

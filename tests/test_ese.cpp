@@ -1,7 +1,7 @@
-#include "app/form10.h"
-#include "app/open_window.h"
+#include "windows/form10.h"
+#include "windows/open_window.h"
 #include "app/startup.h"
-#include "calc/frm_ese.h"
+#include "windows/frm_ese.h"
 #include "support.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-using calc::FailureKind;
+using lightning::FailureKind;
 
 Q_DECLARE_METATYPE(std::optional<FailureKind>)
 

@@ -1,5 +1,5 @@
-#include "calc/formulas.h"
-#include "calc/ieee.h"
+#include "lightning/formulas.h"
+#include "lightning/ieee.h"
 
 #include <QTest>
 
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-using calc::Failure;
-using calc::FailureKind;
+using lightning::Failure;
+using lightning::FailureKind;
 
 Q_DECLARE_METATYPE(std::optional<FailureKind>)
 
@@ -18,7 +18,7 @@ namespace {
 // Runs a formula as a step does: from a clear register, catching its failure.
 template <class F>
 std::optional<FailureKind> FailureOf(F&& formula, double* result = nullptr) {
-  calc::ieee::Clear();
+  lightning::ieee::Clear();
   try {
     const double value = formula();
     if (result) *result = value;
@@ -37,7 +37,7 @@ class TestFormulas : public QObject {
  private slots:
   void constants() {
     std::uint64_t bits;
-    std::memcpy(&bits, &calc::ApproxPi, sizeof bits);
+    std::memcpy(&bits, &lightning::ApproxPi, sizeof bits);
     QCOMPARE(bits, std::uint64_t(0x40091EB851EB851F));
   }
 
@@ -61,14 +61,14 @@ class TestFormulas : public QObject {
     QFETCH(double, tolerance);
     QFETCH(std::optional<FailureKind>, failure);
     double rs = 0;
-    QCOMPARE(FailureOf([&] { return calc::StrikeDistance(current); }, &rs), failure);
+    QCOMPARE(FailureOf([&] { return lightning::StrikeDistance(current); }, &rs), failure);
     if (!failure) QVERIFY(std::abs(rs - expected) <= tolerance * expected);
   }
 
   // The product is taken after the power, never fused: 6.7 * 10^0.8 to the last bit.
   void strikeDistanceOrderOfOperations() {
     const double p = std::pow(10.0, 0.8);
-    QCOMPARE(calc::StrikeDistance(10), p * 6.7);
+    QCOMPARE(lightning::StrikeDistance(10), p * 6.7);
   }
 
   void protectionAngle_data() {
@@ -109,14 +109,14 @@ class TestFormulas : public QObject {
     QFETCH(double, expected);
     QFETCH(std::optional<FailureKind>, failure);
     double angle = 0;
-    QCOMPARE(FailureOf([&] { return calc::ProtectionAngle(height, rs); }, &angle), failure);
+    QCOMPARE(FailureOf([&] { return lightning::ProtectionAngle(height, rs); }, &angle), failure);
     if (!failure) QVERIFY2(std::abs(angle - expected) < 1e-5, qPrintable(QString::number(angle, 'g', 17)));
   }
 
   void arcSinLeavesItsArgument() {
     const double x = 0.5;
-    calc::ieee::Clear();
-    const double r = calc::ArcSin(x);
+    lightning::ieee::Clear();
+    const double r = lightning::ArcSin(x);
     QCOMPARE(x, 0.5);
     QCOMPARE(r, std::atan(0.5 / std::sqrt((-0.5) * 0.5 + 1)));
   }
@@ -145,7 +145,7 @@ class TestFormulas : public QObject {
     QFETCH(double, expected);
     QFETCH(std::optional<FailureKind>, failure);
     double s = 0;
-    QCOMPARE(FailureOf([&] { return calc::ProtectedDistance(angle, height); }, &s), failure);
+    QCOMPARE(FailureOf([&] { return lightning::ProtectedDistance(angle, height); }, &s), failure);
     if (!failure) {
       QVERIFY2(std::abs(s - expected) <= 1e-4 * std::max(1.0, std::abs(expected)),
                qPrintable(QString::number(s, 'g', 17)));
@@ -169,7 +169,7 @@ class TestFormulas : public QObject {
     QFETCH(double, expected);
     QFETCH(std::optional<FailureKind>, failure);
     double rg = 0;
-    QCOMPARE(FailureOf([&] { return calc::GroundStrikeDistance(beta, rc); }, &rg), failure);
+    QCOMPARE(FailureOf([&] { return lightning::GroundStrikeDistance(beta, rc); }, &rg), failure);
     if (!failure) QVERIFY(std::abs(rg - expected) <= 1e-14 * std::abs(expected));
   }
 
@@ -218,13 +218,13 @@ class TestFormulas : public QObject {
     QFETCH(double, finial);
     QFETCH(std::optional<FailureKind>, finialFailure);
     double r = 0;
-    QCOMPARE(FailureOf([&] { return calc::AttractiveRadiusESE(rc, dL, height); }, &r),
+    QCOMPARE(FailureOf([&] { return lightning::AttractiveRadiusESE(rc, dL, height); }, &r),
              eseFailure);
     if (!eseFailure) {
       QVERIFY2(std::abs(r - ese) <= 1e-14 * std::max(1.0, std::abs(ese)),
                qPrintable(QString::number(r, 'g', 17)));
     }
-    QCOMPARE(FailureOf([&] { return calc::AttractiveRadiusFinial(rc, height); }, &r),
+    QCOMPARE(FailureOf([&] { return lightning::AttractiveRadiusFinial(rc, height); }, &r),
              finialFailure);
     if (!finialFailure) {
       QVERIFY2(std::abs(r - finial) <= 1e-14 * std::max(1.0, std::abs(finial)),
@@ -237,41 +237,41 @@ class TestFormulas : public QObject {
   void operandsTakenInOrder() {
     std::vector<char> taken;
     auto take = [&](char name, double value) {
-      return calc::Operand([&taken, name, value] {
+      return lightning::Operand([&taken, name, value] {
         taken.push_back(name);
         return value;
       });
     };
     auto noNumber = [&](char name) {
-      return calc::Operand([&taken, name]() -> double {
+      return lightning::Operand([&taken, name]() -> double {
         taken.push_back(name);
         throw Failure(FailureKind::Conversion);
       });
     };
     QCOMPARE(FailureOf([&] {
-               return calc::AttractiveRadiusESE(take('r', 10), take('d', 5), take('h', 20));
+               return lightning::AttractiveRadiusESE(take('r', 10), take('d', 5), take('h', 20));
              }),
              std::nullopt);
     QCOMPARE(taken, (std::vector{'r', 'd', 'h'}));
     taken.clear();
     QCOMPARE(FailureOf([&] {
-               return calc::AttractiveRadiusESE(take('r', 1e308), noNumber('d'), noNumber('h'));
+               return lightning::AttractiveRadiusESE(take('r', 1e308), noNumber('d'), noNumber('h'));
              }),
              FailureKind::Overflow);
     QCOMPARE(taken, std::vector{'r'});
     taken.clear();
     QCOMPARE(FailureOf([&] {
-               return calc::AttractiveRadiusESE(take('r', 1), take('d', 1e155), noNumber('h'));
+               return lightning::AttractiveRadiusESE(take('r', 1), take('d', 1e155), noNumber('h'));
              }),
              FailureKind::Overflow);
     QCOMPARE(taken, (std::vector{'r', 'd'}));
     taken.clear();
     QCOMPARE(FailureOf([&] {
-               return calc::AttractiveRadiusFinial(take('r', 1e308), noNumber('h'));
+               return lightning::AttractiveRadiusFinial(take('r', 1e308), noNumber('h'));
              }),
              FailureKind::Overflow);
     QCOMPARE(FailureOf([&] {
-               return calc::AttractiveRadiusFinial(noNumber('r'), take('h', 0));
+               return lightning::AttractiveRadiusFinial(noNumber('r'), take('h', 0));
              }),
              FailureKind::Conversion);
     QCOMPARE(taken, (std::vector{'r', 'r'}));
@@ -279,18 +279,18 @@ class TestFormulas : public QObject {
 
   // The checks see only what was signalled since the previous check.
   void checksAreSticky() {
-    calc::ieee::Clear();
-    calc::ieee::Div(1, 0);
-    calc::ieee::Add(1, 1);
+    lightning::ieee::Clear();
+    lightning::ieee::Div(1, 0);
+    lightning::ieee::Add(1, 1);
     try {
-      calc::ieee::Check();
+      lightning::ieee::Check();
       QFAIL("no failure");
     } catch (const Failure& f) {
       QCOMPARE(f.kind(), FailureKind::DivisionByZero);
     }
-    calc::ieee::Check();  // cleared by the failing check
-    calc::ieee::Mul(1e-300, 1e-300);  // underflow never fails
-    calc::ieee::Check();
+    lightning::ieee::Check();  // cleared by the failing check
+    lightning::ieee::Mul(1e-300, 1e-300);  // underflow never fails
+    lightning::ieee::Check();
   }
 };
 

@@ -110,7 +110,7 @@ class TestLocales : public QObject {
     }
     calculators::Click(w, current.button);
     if (written.isEmpty()) {
-      QCOMPARE(failures.kinds, std::vector{calc::FailureKind::Conversion});
+      QCOMPARE(failures.kinds, std::vector{lightning::FailureKind::Conversion});
       QCOMPARE(result->text(), QStringLiteral("kept"));
     } else {
       QVERIFY(failures.kinds.empty());

@@ -1,7 +1,7 @@
-#include "app/form10.h"
-#include "app/open_window.h"
+#include "windows/form10.h"
+#include "windows/open_window.h"
 #include "app/startup.h"
-#include "calc/frm_sudut.h"
+#include "windows/frm_sudut.h"
 #include "forms/menu_bar.h"
 #include "support.h"
 
@@ -32,7 +32,7 @@ class TestNavigation : public QObject {
  private:
   QPointer<Form10> main;
 
-  forms::MenuBar* Bar() const { return qobject_cast<forms::MenuBar*>(main->menuWidget()); }
+  forms::MenuBar* Bar() const { return main->menuBar(); }
 
   static int OpenWindows() {
     int open = 0;
@@ -57,7 +57,7 @@ class TestNavigation : public QObject {
   void mainWindow() {
     QCOMPARE(OpenWindows(), 1);
     QCOMPARE(main->windowTitle(), QString("Vortane Program"));
-    QCOMPARE(main->centralWidget()->size(), QSize(388, 389));
+    QCOMPARE(main->client()->size(), QSize(388, 389));
     const forms::Controls& c = main->controls();
     QCOMPARE(c.Get<QGroupBox>("Frame1")->title(), QString("Ver. 19.01.2009 "));
     QCOMPARE(c.Find("Frame1")->palette().color(QPalette::Window), QColor(Qt::white));
@@ -118,7 +118,7 @@ class TestNavigation : public QObject {
     const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
-    QCOMPARE(main->centralWidget()->size(), QSize(388, 389));
+    QCOMPARE(main->client()->size(), QSize(388, 389));
     QRect previous;
     for (QAction* title : Bar()->titles()) {
       QMenuBar* row = nullptr;
@@ -138,7 +138,7 @@ class TestNavigation : public QObject {
       }
       previous = shown;
     }
-    QVERIFY(main->centralWidget()->geometry().top() >= previous.bottom());
+    QVERIFY(main->client()->geometry().top() >= previous.bottom());
     if (scale == 1.0) QCOMPARE(Bar()->rows().size(), 2);
   }
 
@@ -185,7 +185,6 @@ class TestNavigation : public QObject {
 
   void closeAndReopenStartsAfresh() {
     main->MenuItem("Sudut")->trigger();
-    const auto* instance = Holder<Frm_Sudut>().get();
     QPointer<Frm_Sudut> first = LoadedWindow<Frm_Sudut>();
     first->controls().Field("Text1")->setText("100");
     QTest::mouseClick(first->controls().Button("Command3"), Qt::LeftButton);
@@ -195,7 +194,7 @@ class TestNavigation : public QObject {
     QCOMPARE(LoadedWindow<Frm_Sudut>(), nullptr);
 
     main->MenuItem("Sudut")->trigger();
-    QCOMPARE(Holder<Frm_Sudut>().get(), instance);
+    QVERIFY(LoadedWindow<Frm_Sudut>());
     const forms::Controls& c = LoadedWindow<Frm_Sudut>()->controls();
     for (const char* f : {"Text1", "Text2", "Text3", "Text5"}) QCOMPARE(c.Field(f)->text(), QString());
     QCOMPARE(LoadedWindow<Frm_Sudut>()->focusWidget(), c.Field("Text1"));
@@ -206,7 +205,7 @@ class TestNavigation : public QObject {
   void aWindowThatCannotBeMade() {
     FailureRecorder failures;
     OpenWindow<Unmakeable>();
-    QCOMPARE(failures.kinds, std::vector{calc::FailureKind::Platform});
+    QCOMPARE(failures.kinds, std::vector{lightning::FailureKind::Platform});
     QCOMPARE(LoadedWindow<Unmakeable>(), nullptr);
     main->MenuItem("Sudut")->trigger();
     QVERIFY(LoadedWindow<Frm_Sudut>());

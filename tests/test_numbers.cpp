@@ -1,5 +1,5 @@
-#include "calc/failure.h"
-#include "calc/numbers.h"
+#include "lightning/failure.h"
+#include "lightning/numbers.h"
 
 #include <QTest>
 
@@ -48,13 +48,13 @@ class TestNumbers : public QObject {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(std::optional<double>, value);
-    QCOMPARE(calc::ToNumber(text, QLocale(locale)), value);
+    QCOMPARE(lightning::ToNumber(text, QLocale(locale)), value);
     if (!value) {
       try {
-        calc::ReadNumber(text, QLocale(locale));
+        lightning::ReadNumber(text, QLocale(locale));
         QFAIL("no conversion failure");
-      } catch (const calc::Failure& f) {
-        QCOMPARE(f.kind(), calc::FailureKind::Conversion);
+      } catch (const lightning::Failure& f) {
+        QCOMPARE(f.kind(), lightning::FailureKind::Conversion);
       }
     }
   }
@@ -76,12 +76,12 @@ class TestNumbers : public QObject {
     QFETCH(QString, locale);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(calc::ToText(value, QLocale(locale)), text);
+    QCOMPARE(lightning::ToText(value, QLocale(locale)), text);
   }
 
   void angleText() {
-    QCOMPARE(calc::AngleText(0, QLocale("en_US")), QString("  0"));
-    QCOMPARE(calc::AngleText(62.59590946087481, QLocale("en_US")), QString("  62.5959094608748"));
+    QCOMPARE(lightning::AngleText(0, QLocale("en_US")), QString("  0"));
+    QCOMPARE(lightning::AngleText(62.59590946087481, QLocale("en_US")), QString("  62.5959094608748"));
   }
 
   // Every text written reads back, with or without two leading blanks, as the number
@@ -93,9 +93,9 @@ class TestNumbers : public QObject {
     for (const char* name : {"en_US", "id_ID", "de_DE", "fr_FR"}) {
       const QLocale locale(QString::fromLatin1(name));
       for (double v : values) {
-        const QString text = calc::ToText(v, locale);
+        const QString text = lightning::ToText(v, locale);
         for (const QString& t : {text, QStringLiteral("  ") + text}) {
-          const std::optional<double> back = calc::ToNumber(t, locale);
+          const std::optional<double> back = lightning::ToNumber(t, locale);
           QVERIFY2(back && (*back == v || std::abs(*back - v) <= 1e-14 * std::abs(v)),
                    qPrintable(QString("%1: '%2'").arg(name, t)));
         }

@@ -1,11 +1,11 @@
 // The two protected distance windows, vertical and horizontal projection: the same three
 // steps bound to different fields, run from one table of cases against both windows.
-#include "app/form10.h"
-#include "app/open_window.h"
+#include "windows/form10.h"
+#include "windows/open_window.h"
 #include "app/startup.h"
-#include "calc/frm_horisontal.h"
-#include "calc/frm_vertikal.h"
-#include "calc/web_address.h"
+#include "windows/frm_horisontal.h"
+#include "windows/frm_vertikal.h"
+#include "windows/web_address.h"
 #include "support.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using calc::FailureKind;
+using lightning::FailureKind;
 
 Q_DECLARE_METATYPE(FailureKind)
 
@@ -393,7 +393,7 @@ class TestProtected : public QObject {
     Rows("Frame3", QString("Input Data"), 9.75);
     Rows("Label1", QString("Tinggi Finial ke Tanah (m)"), 12.0);
     Rows("Label4", QString("Arus Petir = I (kA)"), 12.0);
-    Rows("Label3(1)", calc::kWebAddress, 12.0);
+    Rows("Label3(1)", windows::kWebAddress, 12.0);
     Rows("Text1", QString(), 0.0);
     Rows("Text2", QString(), 0.0);
     Row(kVertical, "Command3") << QString("1. Jarak Sambar  = Rs (m)") << 12.0;

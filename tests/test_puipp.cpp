@@ -1,7 +1,7 @@
-#include "app/form10.h"
-#include "app/open_window.h"
+#include "windows/form10.h"
+#include "windows/open_window.h"
 #include "app/startup.h"
-#include "hazard/frm_puipp.h"
+#include "windows/frm_puipp.h"
 #include "support.h"
 
 #include <QAction>
@@ -325,7 +325,6 @@ class TestPuipp : public QObject {
   // The menu item again shows the same window as it is; after closing it, the window
   // comes back cleared.
   void reopen() {
-    const auto* instance = Holder<Frm_PUIPP>().get();
     for (int row : {1, 11, 31}) box(row)->setChecked(true);
     c().Field("Text1")->setText("12");
     main->MenuItem("IndeksPUIPP")->trigger();
@@ -337,7 +336,6 @@ class TestPuipp : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(LoadedWindow<Frm_PUIPP>(), nullptr);
     main->MenuItem("IndeksPUIPP")->trigger();
-    QCOMPARE(Holder<Frm_PUIPP>().get(), instance);
     window = LoadedWindow<Frm_PUIPP>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(boxes(), QList<bool>(kRows, false));

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "calc/frm_sudut.h"
+#include "windows/frm_sudut.h"
 #include "support.h"
 
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-using calc::FailureKind;
+using lightning::FailureKind;
 
 class TestSudut : public QObject {
   Q_OBJECT
@@ -154,7 +154,7 @@ class TestSudut : public QObject {
       box->accept();
     });
     click("Command2");
-    QCOMPARE(shown, calc::FailureText(FailureKind::Conversion));
+    QCOMPARE(shown, lightning::FailureText(FailureKind::Conversion));
     QCOMPARE(over, window);
     field("Text1")->setText("1");
     click("Command3");

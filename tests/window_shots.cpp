@@ -1,13 +1,13 @@
 // Saves a picture of every window of the program as it first opens, for looking at the
 // windows beside their descriptions: window_shots OUTPUT_DIR
-#include "app/form10.h"
-#include "app/open_window.h"
+#include "windows/form10.h"
+#include "windows/open_window.h"
 #include "app/startup.h"
-#include "calc/frm_ese.h"
-#include "calc/frm_horisontal.h"
-#include "calc/frm_sudut.h"
-#include "calc/frm_vertikal.h"
-#include "hazard/frm_puipp.h"
+#include "windows/frm_ese.h"
+#include "windows/frm_horisontal.h"
+#include "windows/frm_sudut.h"
+#include "windows/frm_vertikal.h"
+#include "windows/frm_puipp.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "calc/report.h"
+#include "windows/report.h"
 
 #include <QMessageBox>
 
-namespace calc {
+namespace windows {
 namespace {
 
-void ShowMessageBox(FailureKind kind, QWidget* over) {
-  QMessageBox::critical(over, QStringLiteral("Vortane Program"), FailureText(kind));
+void ShowMessageBox(lightning::FailureKind kind, QWidget* over) {
+  QMessageBox::critical(over, QStringLiteral("Vortane Program"), lightning::FailureText(kind));
 }
 
 FailureReport& CurrentReport() {
@@ -22,6 +22,6 @@ FailureReport SetFailureReport(FailureReport report) {
   return previous;
 }
 
-void ReportFailure(FailureKind kind, QWidget* over) { CurrentReport()(kind, over); }
+void ReportFailure(lightning::FailureKind kind, QWidget* over) { CurrentReport()(kind, over); }
 
-}  // namespace calc
+}  // namespace windows

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace calc {
+namespace windows {
 
 // The web address that the calculator windows show at their bottom right.
 inline const QString kWebAddress = QStringLiteral("www.vortane.example");
 
-}  // namespace calc
+}  // namespace windows

@@ -1,9 +1,9 @@
-#include "calc/ieee.h"
+#include "lightning/ieee.h"
 
 #include <cmath>
 #include <optional>
 
-namespace calc::ieee {
+namespace lightning::ieee {
 namespace {
 
 thread_local std::optional<FailureKind> raised;
@@ -76,4 +76,4 @@ double SquareRoot(double x) {
   return std::sqrt(x);
 }
 
-}  // namespace calc::ieee
+}  // namespace lightning::ieee

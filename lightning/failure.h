@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace calc {
+namespace lightning {
 
 // The ways a calculation step (or opening and closing a window) can fail.
 enum class FailureKind {
@@ -29,4 +29,4 @@ class Failure : public std::exception {
 // The words the failure report shows for a kind.
 QString FailureText(FailureKind kind);
 
-}  // namespace calc
+}  // namespace lightning

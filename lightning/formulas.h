@@ -1,13 +1,13 @@
 #pragma once
 
 // The lightning formulas of the calculator windows. Every function is pure: it takes and
-// gives doubles (or operands that give doubles) and fails by throwing calc::Failure at the
+// gives doubles (or operands that give doubles) and fails by throwing lightning::Failure at the
 // point where its checks place the failure.
 
 #include <functional>
 #include <type_traits>
 
-namespace calc {
+namespace lightning {
 
 // π as the protection-angle conversions take it: 3.14, not the full value.
 inline constexpr double ApproxPi = 3.14;
@@ -73,4 +73,4 @@ double AttractiveRadiusESE(const Operand& strikeDistance, const Operand& streame
 // a finial taller than 2Rc fails with an invalid argument.
 double AttractiveRadiusFinial(const Operand& strikeDistance, const Operand& height);
 
-}  // namespace calc
+}  // namespace lightning

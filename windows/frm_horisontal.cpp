@@ -1,7 +1,7 @@
-#include "calc/frm_horisontal.h"
+#include "windows/frm_horisontal.h"
 
-#include "calc/protected_distance.h"
-#include "calc/web_address.h"
+#include "windows/protected_distance.h"
+#include "windows/web_address.h"
 
 using namespace forms;
 
@@ -9,6 +9,7 @@ WindowDefinition Frm_Horisontal::Definition() {
   const QColor white(255, 255, 255);
   const QColor red(255, 0, 0);
   return {
+      .name = QStringLiteral("Frm_Horisontal"),
       .caption = QStringLiteral("Perhitungan Proyeksi Bidang Horisontal Metode Sudut Proteksi"),
       .client = {9840, 9000},
       .controls = {
@@ -63,7 +64,7 @@ WindowDefinition Frm_Horisontal::Definition() {
            .namedBy = "Label4"},
 
           {.kind = Kind::Label, .name = "Label3(1)", .at = {5280, 8640, 4455, 255},
-           .caption = calc::kWebAddress, .font = Garamond(12, true),
+           .caption = windows::kWebAddress, .font = Garamond(12, true),
            .fore = System(SystemColour::Highlight)},
       },
       .tabOrder = {"Text1", "Command1", "Text2", "Text3", "Text4", "Command2", "Command4",
@@ -72,12 +73,13 @@ WindowDefinition Frm_Horisontal::Definition() {
 }
 
 Frm_Horisontal::Frm_Horisontal() : Window(Definition()) {
-  calc::BindProtectedDistanceSteps(this, {.current = "Text3",
-                                          .height = "Text1",
-                                          .strikeDistance = "Text6",
-                                          .angle = "Text4",
-                                          .distance = "Text2",
-                                          .step1 = "Command4",
-                                          .step2 = "Command2",
-                                          .step3 = "Command1"});
+  const Controls& c = controls();
+  windows::BindProtectedDistanceSteps({.current = c.Field("Text3"),
+                                       .height = c.Field("Text1"),
+                                       .strikeDistance = c.Field("Text6"),
+                                       .angle = c.Field("Text4"),
+                                       .distance = c.Field("Text2"),
+                                       .strikeDistanceStep = c.Button("Command4"),
+                                       .angleStep = c.Button("Command2"),
+                                       .distanceStep = c.Button("Command1")});
 }

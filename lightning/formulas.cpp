@@ -1,10 +1,10 @@
-#include "calc/formulas.h"
+#include "lightning/formulas.h"
 
-#include "calc/ieee.h"
+#include "lightning/ieee.h"
 
 #include <cmath>
 
-namespace calc {
+namespace lightning {
 
 using namespace ieee;
 
@@ -96,4 +96,4 @@ double AttractiveRadiusFinial(const Operand& strikeDistance, const Operand& heig
   return r;
 }
 
-}  // namespace calc
+}  // namespace lightning

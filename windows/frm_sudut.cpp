@@ -1,15 +1,14 @@
-#include "calc/frm_sudut.h"
+#include "windows/frm_sudut.h"
 
-#include "calc/steps.h"
-#include "calc/web_address.h"
-
-#include <QPushButton>
+#include "windows/bind_step.h"
+#include "windows/web_address.h"
 
 using namespace forms;
 
 WindowDefinition Frm_Sudut::Definition() {
   const QColor white(255, 255, 255);
   return {
+      .name = QStringLiteral("Frm_Sudut"),
       .caption = QStringLiteral("Perhitungan Jarak Sambar Petir dan Sudut Proteksi Finial"),
       .client = {10755, 10875},
       .controls = {
@@ -62,7 +61,7 @@ WindowDefinition Frm_Sudut::Definition() {
            .at = {1800, 4920, 1215, 255}, .caption = "h (meter)", .font = Garamond(12),
            .align = Align::Right, .back = white},
           {.kind = Kind::Label, .name = "Label3", .container = "Frame1",
-           .at = {5520, 9960, 4455, 255}, .caption = calc::kWebAddress,
+           .at = {5520, 9960, 4455, 255}, .caption = windows::kWebAddress,
            .font = Garamond(12, true), .fore = System(SystemColour::Highlight)},
           {.kind = Kind::Label, .name = "Label2(1)", .container = "Frame1",
            .at = {5520, 2880, 1335, 255}, .caption = "Rs (meter)", .font = Garamond(12),
@@ -77,11 +76,11 @@ WindowDefinition Frm_Sudut::Definition() {
 
 Frm_Sudut::Frm_Sudut() : Window(Definition()) {
   const Controls& c = controls();
-  connect(c.Button("Command3"), &QPushButton::clicked, this, [this] {
-    calc::StrikeDistanceStep(controls().Field("Text1"), controls().Field("Text2"));
-  });
-  connect(c.Button("Command2"), &QPushButton::clicked, this, [this] {
-    const Controls& c = controls();
-    calc::ProtectionAngleStep(c.Field("Text3"), c.Field("Text2"), c.Field("Text5"));
-  });
+  QLineEdit* current = c.Field("Text1");
+  QLineEdit* height = c.Field("Text3");
+  QLineEdit* strikeDistance = c.Field("Text2");
+  QLineEdit* angle = c.Field("Text5");
+  windows::BindStep(c.Button("Command3"), lightning::StrikeDistanceStep, strikeDistance, current);
+  windows::BindStep(c.Button("Command2"), lightning::ProtectionAngleStep, angle, height,
+                    strikeDistance);
 }

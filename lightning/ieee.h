@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/failure.h"
+#include "lightning/failure.h"
 
-namespace calc::ieee {
+namespace lightning::ieee {
 
 // The arithmetic of the lightning formulas, one IEEE 754 double operation at a time,
 // rounded to nearest. Each operation notes the exception that IEEE 754 would signal for it
@@ -30,4 +30,4 @@ double Power(double base, double exponent);
 // The square root: a negative argument fails at once with an invalid argument.
 double SquareRoot(double x);
 
-}  // namespace calc::ieee
+}  // namespace lightning::ieee

@@ -1,4 +1,4 @@
-#include "hazard/frm_puipp.h"
+#include "windows/frm_puipp.h"
 
 using namespace forms;
 
@@ -143,6 +143,7 @@ WindowDefinition Frm_PUIPP::Definition() {
   controls.insert(controls.end(), tables.begin(), tables.end());
 
   return {
+      .name = QStringLiteral("Frm_PUIPP"),
       .caption = QStringLiteral("Perhitungan Perkiraan Bahaya dan Pengamanan Bangunan"),
       .client = {13920, 7770},
       .icon = {":/assets/puipp-icon-32.svg", ":/assets/puipp-icon-16.svg"},

@@ -2,13 +2,11 @@
 
 #include "forms/build.h"
 
-#include <QMainWindow>
-
 class QAction;
 
 // The main window: the version frame with its picture and about text, and the menu bar
 // from which every other window is opened.
-class Form10 : public QMainWindow {
+class Form10 : public forms::Window {
   Q_OBJECT
  public:
   Form10();
@@ -16,11 +14,8 @@ class Form10 : public QMainWindow {
   static forms::WindowDefinition Definition();
 
   // A menu title or item by its name ("File", "Exit", "Sudut", ...).
-  QAction* MenuItem(const QString& name) const;
-  const forms::Controls& controls() const { return controls_; }
+  QAction* MenuItem(const QString& name) const { return controls().MenuItem(name); }
 
  private:
   void Exit();
-
-  forms::Controls controls_;
 };

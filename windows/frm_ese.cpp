@@ -1,25 +1,15 @@
-#include "calc/frm_ese.h"
+#include "windows/frm_ese.h"
 
-#include "calc/formulas.h"
-#include "calc/steps.h"
-#include "calc/web_address.h"
-
-#include <QPushButton>
+#include "windows/bind_step.h"
+#include "windows/web_address.h"
 
 using namespace forms;
 
-namespace {
-
-// A field that the formula converts only where it first needs the number.
-calc::Operand Converted(const QLineEdit* field) {
-  return calc::Operand([field] { return calc::ReadField(field); });
-}
-
-}  // namespace
 
 WindowDefinition Frm_ESE::Definition() {
   const QColor white(255, 255, 255);
   return {
+      .name = QStringLiteral("Frm_ESE"),
       .caption = QStringLiteral(
           "Perhitungan Radius Attractive Early Streamer Emission Vs Conventional  Air Terminal"),
       .client = {9810, 10290},
@@ -53,7 +43,7 @@ WindowDefinition Frm_ESE::Definition() {
           {.kind = Kind::TextField, .name = "Text4", .at = {6840, 9120, 975, 495},
            .accessibleName = "Tinggi Tower h (m)"},
           {.kind = Kind::Label, .name = "Label3", .at = {5280, 9960, 4455, 255},
-           .caption = calc::kWebAddress, .font = Garamond(12, true),
+           .caption = windows::kWebAddress, .font = Garamond(12, true),
            .fore = System(SystemColour::Highlight)},
 
           {.kind = Kind::Frame, .name = "Frame3", .at = {120, 0, 9615, 6855}, .back = white},
@@ -84,33 +74,20 @@ WindowDefinition Frm_ESE::Definition() {
 
 Frm_ESE::Frm_ESE() : Window(Definition()) {
   const Controls& c = controls();
-  connect(c.Button("Command2"), &QPushButton::clicked, this, [this] {
-    calc::StrikeDistanceStep(controls().Field("Text1"), controls().Field("Text2"));
-  });
-  connect(c.Button("Command3"), &QPushButton::clicked, this, [this] {
-    const Controls& c = controls();
-    calc::RunStep(this, [&] {
-      const double rc = calc::ReadField(c.Field("Text2"));
-      const double beta = calc::ReadField(c.Field("Text3"));
-      calc::WriteField(c.Field("Text7"), calc::GroundStrikeDistance(beta, rc));
-    });
-  });
-  // The radii convert each field just before the item that first uses it.
-  connect(c.Button("Command1"), &QPushButton::clicked, this, [this] {
-    const Controls& c = controls();
-    calc::RunStep(this, [&] {
-      calc::WriteField(c.Field("Text6"),
-                       calc::AttractiveRadiusESE(Converted(c.Field("Text2")),
-                                                 Converted(c.Field("Text5")),
-                                                 Converted(c.Field("Text4"))));
-    });
-  });
-  connect(c.Button("Command4"), &QPushButton::clicked, this, [this] {
-    const Controls& c = controls();
-    calc::RunStep(this, [&] {
-      calc::WriteField(c.Field("Text8"),
-                       calc::AttractiveRadiusFinial(Converted(c.Field("Text2")),
-                                                    Converted(c.Field("Text4"))));
-    });
-  });
+  QLineEdit* current = c.Field("Text1");
+  QLineEdit* beta = c.Field("Text3");
+  QLineEdit* height = c.Field("Text4");
+  QLineEdit* streamerLength = c.Field("Text5");
+  QLineEdit* strikeDistance = c.Field("Text2");
+  QLineEdit* groundStrikeDistance = c.Field("Text7");
+  QLineEdit* radiusESE = c.Field("Text6");
+  QLineEdit* radiusFinial = c.Field("Text8");
+  using namespace lightning;
+  windows::BindStep(c.Button("Command2"), StrikeDistanceStep, strikeDistance, current);
+  windows::BindStep(c.Button("Command3"), GroundStrikeDistanceStep, groundStrikeDistance,
+                    strikeDistance, beta);
+  windows::BindStep(c.Button("Command1"), AttractiveRadiusESEStep, radiusESE, strikeDistance,
+                    streamerLength, height);
+  windows::BindStep(c.Button("Command4"), AttractiveRadiusFinialStep, radiusFinial,
+                    strikeDistance, height);
 }

@@ -1,6 +1,6 @@
-#include "calc/failure.h"
+#include "lightning/failure.h"
 
-namespace calc {
+namespace lightning {
 
 const char* Failure::what() const noexcept { return "calculation step failed"; }
 
@@ -21,4 +21,4 @@ QString FailureText(FailureKind kind) {
   return {};
 }
 
-}  // namespace calc
+}  // namespace lightning

@@ -1,10 +1,10 @@
-#include "calc/numbers.h"
+#include "lightning/numbers.h"
 
-#include "calc/failure.h"
+#include "lightning/failure.h"
 
 #include <cmath>
 
-namespace calc {
+namespace lightning {
 
 namespace {
 constexpr int kSignificantDigits = 15;
@@ -52,4 +52,4 @@ QString AngleText(double angleDegrees, const QLocale& locale) {
   return QStringLiteral("  ") + ToText(angleDegrees, locale);
 }
 
-}  // namespace calc
+}  // namespace lightning

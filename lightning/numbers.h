@@ -8,7 +8,7 @@
 
 // The text rules of the numeric text fields: every input and result of a calculator
 // window is one number held as text in the user's number format.
-namespace calc {
+namespace lightning {
 
 // Text to number in the given number format (the user's by default): an optional minus
 // sign, digits with the format's decimal separator, an optional exponent, and blanks
@@ -26,4 +26,4 @@ QString ToText(double value, const QLocale& locale = QLocale());
 // A protection angle as its field shows it: two blanks, then the number of degrees.
 QString AngleText(double angleDegrees, const QLocale& locale = QLocale());
 
-}  // namespace calc
+}  // namespace lightning
