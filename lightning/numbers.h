@@ -11,16 +11,20 @@
 namespace lightning {
 
 // Text to number in the given number format (the user's by default): an optional minus
-// sign, digits with the format's decimal separator, an optional exponent, and blanks
-// before and after. Group separators, other white space, "inf", "nan" and numbers beyond
-// the range of a double are no number. Returns nothing for a text that is no number.
+// sign, digits with the format's decimal separator, an optional exponent, the signs and
+// the exponent also as the format writes them, and white space (blanks, tabs, line ends)
+// before and after. Group separators, white space inside the number, other control
+// characters, "inf", "nan" and numbers beyond the range of a double are no number.
+// Returns nothing for a text that is no number.
 std::optional<double> ToNumber(QStringView text, const QLocale& locale = QLocale());
 
 // The same, failing the step with a conversion failure for a text that is no number.
 double ReadNumber(QStringView text, const QLocale& locale = QLocale());
 
 // Number to text: at most 15 significant digits without trailing zeros, the format's
-// decimal separator and no group separator, so that ToNumber reads it back.
+// decimal separator, digits and signs and no group separator, so that ToNumber reads it
+// back. A double next to the largest shows the largest 15 digits within the range. Fails
+// with a conversion failure should a text of a finite number not read back.
 QString ToText(double value, const QLocale& locale = QLocale());
 
 // A protection angle as its field shows it: two blanks, then the number of degrees.

@@ -141,15 +141,23 @@ inline void Click(const QWidget* window, const QString& button) {
   b->click();
 }
 
-// A number text of English format in another number format: its decimal separator and
-// minus sign.
+// A number text of English format in another number format: its digits, decimal
+// separator, signs and exponent ("e"), as Qt writes them in that format.
 inline QString Localised(const QString& english, const QLocale& locale) {
+  const char32_t zero = locale.zeroDigit().toUcs4().front();
   QString text;
   for (QChar c : english) {
-    if (c == u'.') {
+    if (c.isDigit()) {
+      const char32_t digit = zero + char32_t(c.digitValue());
+      text += QString::fromUcs4(&digit, 1);
+    } else if (c == u'.') {
       text += locale.decimalPoint();
     } else if (c == u'-') {
       text += locale.negativeSign();
+    } else if (c == u'+') {
+      text += locale.positiveSign();
+    } else if (c == u'e') {
+      text += locale.exponential();
     } else {
       text += c;
     }

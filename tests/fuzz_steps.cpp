@@ -51,17 +51,6 @@ const QLocale& Format(std::uint8_t choice) {
   std::abort();
 }
 
-// The text as code points, so that blanks and invisible characters show in a report.
-QString Shown(const QString& text) {
-  QString shown = QStringLiteral("\"");
-  for (QChar c : text.left(200)) {
-    shown += c.unicode() >= 0x20 && c.unicode() < 0x7f
-                 ? QString(c)
-                 : QString::asprintf("\\u%04X", c.unicode());
-  }
-  return shown + (text.size() > 200 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
-
 QString Number(double value) { return QString::number(value, 'g', 17); }
 
 QStringList SplitTexts(const std::uint8_t* data, std::size_t size, bool utf16) {

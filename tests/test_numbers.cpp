@@ -1,9 +1,11 @@
 #include "lightning/failure.h"
 #include "lightning/numbers.h"
+#include "support.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -32,16 +34,45 @@ class TestNumbers : public QObject {
         {"en_US", "nan", none},
         {"en_US", "1e400", none},
         {"en_US", "-", none},
-        {"en_US", "\t5", none},
-        {"en_US", "5\n", none},
+        // Pasted from a spreadsheet: white space around the number, never inside it.
+        {"en_US", "\t5", 5.0},
+        {"en_US", "5\n", 5.0},
+        {"en_US", "42.5\r\n", 42.5},
+        {"en_US", "\t-42.5\t", -42.5},
+        {"en_US", " \n 42.5 \n ", 42.5},
+        {"en_US", "\u00A042.5\u2029", 42.5},  // a no-break space, a paragraph end
+        {"en_US", "4\t2", none},
+        {"en_US", "4\n2", none},
+        {"en_US", "4 2", none},
+        {"en_US", "-\t42", none},
+        {"en_US", "1e\n5", none},
+        {"en_US", "\t\r\n", none},
+        {"en_US", "\x1b" "5", none},  // control characters that are no white space
+        {"en_US", "5\x7f", none},
         {"id_ID", "42,274142080173", 42.274142080173},
         {"id_ID", "  -10,5356781117879", -10.5356781117879},
         {"id_ID", "1.5", none},        // a group separator there
         {"id_ID", "1.000", none},
+        {"id_ID", "\t42,5\n", 42.5},
+        // The signs and exponents that Qt writes with more than one character.
+        {"he_IL", "\u200E-10.5", -10.5},
+        {"he_IL", "-10.5", -10.5},
+        {"he_IL", "\u200E" "10.5", none},  // a direction mark without its sign
+        {"he_IL", "1E\u200E-06", 1e-6},
+        {"ar_EG", "\u061C-\u0661\u0660\u066B\u0665", -10.5},
+        {"ar_EG", "\u0669\u066B\u0664\u0627\u0633\u061C-\u0660\u0666", 9.4e-6},
+        {"ar_EG", "\u0669\u066B\u0664\u0627\u061C-\u0660\u0666", none},  // half an exponent
+        {"fa_IR", "\u06F9\u066B\u06F4\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F6", 9.4e-6},
+        {"sv_SE", "9,4\u00D710^\u221206", 9.4e-6},
+        {"sv_SE", "\u22129,4\u00D710^+300", -9.4e300},
+        {"sv_SE", "9,4\u00D710^", none},
+        {"sv_SE", "9,4\u00D7" "10", none},
+        {"sv_SE", "\u00D710^5", none},
     };
     for (const Case& c : cases) {
-      QTest::addRow("%s '%s'", c.locale, c.text)
-          << QString::fromLatin1(c.locale) << QString::fromLatin1(c.text) << c.value;
+      const QString text = QString::fromUtf8(c.text);
+      QTest::addRow("%s %s", c.locale, qPrintable(Shown(text)))
+          << QString::fromLatin1(c.locale) << text << c.value;
     }
   }
   void toNumber() {
@@ -71,6 +102,18 @@ class TestNumbers : public QObject {
     QTest::newRow("negative") << "en_US" << -10.53567811178786 << "-10.5356781117879";
     QTest::newRow("Indonesian") << "id_ID" << 1255.77 << "1255,77";
     QTest::newRow("Indonesian Rs") << "id_ID" << 42.27414208017296 << "42,274142080173";
+    QTest::newRow("the largest double") << "en_US" << 1.7976931348623157e308
+                                        << "1.79769313486231E+308";
+    QTest::newRow("the most negative double") << "de_DE" << -1.7976931348623157e308
+                                              << "-1,79769313486231E+308";
+    // Qt's own signs, digits and exponents, direction marks and all.
+    QTest::newRow("Hebrew negative") << "he_IL" << -10.53567811178786
+                                     << "\u200E-10.5356781117879";
+    QTest::newRow("Swedish exponent") << "sv_SE" << 9.464101615137754e-06
+                                      << "9,46410161513775\u00D710^\u221206";
+    QTest::newRow("Arabic negative exponent")
+        << "ar_EG" << -1.5e-300
+        << "\u061C-\u0661\u066B\u0665\u0627\u0633\u061C-\u0663\u0660\u0660";
   }
   void toText() {
     QFETCH(QString, locale);
@@ -84,21 +127,47 @@ class TestNumbers : public QObject {
     QCOMPARE(lightning::AngleText(62.59590946087481, QLocale("en_US")), QString("  62.5959094608748"));
   }
 
-  // Every text written reads back, with or without two leading blanks, as the number
-  // rounded to the digits shown.
+  // One row for each number format that Qt knows.
+  void roundTrip_data() {
+    QTest::addColumn<QLocale>("locale");
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+      QTest::addRow("%s_%s_%s", qPrintable(QLocale::languageToCode(locale.language())),
+                    qPrintable(QLocale::scriptToCode(locale.script())),
+                    qPrintable(QLocale::territoryToCode(locale.territory())))
+          << locale;
+    }
+  }
+  // Every text written reads back as the same double as its 15 digits read in the C
+  // format (a negative zero may read back as zero: they compare equal); next to the
+  // largest double, whose 15 digits lie beyond the range, as the largest 15 digits within
+  // it. So it does as the angle field shows it, after two blanks, and pasted with a tab
+  // before and a line end after. No text holds a group separator, and a negative number's
+  // starts with the format's minus sign.
   void roundTrip() {
-    const double values[] = {0.0, -0.0, 6.7, 42.27414208017296, -10.53567811178786, 1e-5,
-                             1.5e-300, 4.9e-324, 123456789012345678.0, 1e20, -2.7e247,
-                             1.7976931348623157e308, 90.04565, 1.0 / 3.0};
-    for (const char* name : {"en_US", "id_ID", "de_DE", "fr_FR"}) {
-      const QLocale locale(QString::fromLatin1(name));
-      for (double v : values) {
-        const QString text = lightning::ToText(v, locale);
-        for (const QString& t : {text, QStringLiteral("  ") + text}) {
-          const std::optional<double> back = lightning::ToNumber(t, locale);
-          QVERIFY2(back && (*back == v || std::abs(*back - v) <= 1e-14 * std::abs(v)),
-                   qPrintable(QString("%1: '%2'").arg(name, t)));
-        }
+    QFETCH(QLocale, locale);
+    constexpr double largest = std::numeric_limits<double>::max();
+    const double values[] = {0.0, -0.0, 6.7, 42.27414208017296, -10.53567811178786,
+                             -62.59590946087481, 1e-5, 9.464101615137754e-06, -9.4641e-06,
+                             1e-300, -1e-300, 1.5e-300, 4.9e-324, -4.9e-324,
+                             123456789012345678.0, 1e20, 1e300, -1e300, -2.7e247, largest,
+                             -largest, std::nextafter(largest, 0.0), 1.79769313486231e308,
+                             90.04565, 1.0 / 3.0, 1255.77, -266731.804270843};
+    for (double v : values) {
+      bool inRange = false;
+      double shown = QLocale::c().toDouble(QString::number(v, 'g', 15), &inRange);
+      if (!inRange) shown = std::copysign(1.79769313486231e308, v);
+      const QString text = lightning::ToText(v, locale);
+      QVERIFY2(!text.contains(locale.groupSeparator()) &&
+                   text.startsWith(locale.negativeSign()) == (v < 0),
+               qPrintable(QString("%1 as %2").arg(QString::number(v, 'g', 17), Shown(text))));
+      for (const QString& t : {text, lightning::AngleText(v, locale), "\t" + text + "\r\n"}) {
+        const std::optional<double> back = lightning::ToNumber(t, locale);
+        QVERIFY2(back == shown, qPrintable(QString("%1 as %2 reads back as %3")
+                                               .arg(QString::number(v, 'g', 17), Shown(t),
+                                                    back ? QString::number(*back, 'g', 17)
+                                                         : QStringLiteral("no number"))));
       }
     }
   }
