@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shown.h"
 #include "windows/report.h"
 
 #include <QApplication>
@@ -28,18 +29,6 @@ class FailureRecorder {
  private:
   windows::FailureReport previous_;
 };
-
-// The text in quotes with its characters beyond printable ASCII as code points, so that
-// blanks, line ends and invisible characters show in a report or a row's name.
-inline QString Shown(const QString& text) {
-  QString shown = QStringLiteral("\"");
-  for (QChar c : text.left(200)) {
-    shown += c.unicode() >= 0x20 && c.unicode() < 0x7f
-                 ? QString(c)
-                 : QString::asprintf("\\u%04X", c.unicode());
-  }
-  return shown + (text.size() > 200 ? QStringLiteral("...\"") : QStringLiteral("\""));
-}
 
 // Closes every window and lets the closed ones go, as the user's close boxes would.
 inline void CloseAllWindows() {

@@ -1,6 +1,6 @@
 #include "lightning/failure.h"
 #include "lightning/numbers.h"
-#include "support.h"
+#include "shown.h"
 
 #include <QTest>
 
