@@ -443,8 +443,12 @@ Window::Window(const WindowDefinition& definition) {
     controls_.menuItems_.insert(title.name, action);
   }
   // The client area keeps its size; a menu bar adds its rows above it.
-  resize(client.width(), client.height() + (menuBar_ ? menuBar_->heightForWidth(client.width()) : 0));
-  if (menuBar_) LayOutMenu();
+  if (menuBar_) {
+    resize(client.width(), client.height() + menuBar_->heightForWidth(client.width()));
+    LayOutMenu();
+  } else {
+    resize(client);
+  }
 }
 
 void Window::LayOutMenu() {
