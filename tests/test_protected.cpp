@@ -6,6 +6,7 @@
 #include "windows/frm_horisontal.h"
 #include "windows/frm_vertikal.h"
 #include "windows/web_address.h"
+#include "binding.h"
 #include "support.h"
 
 #include <QAction>
@@ -15,10 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-using lightning::FailureKind;
-
-Q_DECLARE_METATYPE(FailureKind)
 
 namespace {
 
@@ -49,6 +46,18 @@ const Subject kSubjects[] = {
 };
 constexpr int kVertical = 0;
 constexpr int kHorizontal = 1;
+
+// The fields that steps 1, 2 and 3 read, in the order the step takes them, and write.
+struct StepFields {
+  std::vector<Role> inputs;
+  Role result;
+  TextsStep step;
+};
+const StepFields kStepFields[] = {
+    {{Current}, StrikeDistance, OnTexts<lightning::StrikeDistanceStep>},
+    {{Height, StrikeDistance}, Angle, OnTexts<lightning::ProtectionAngleStep>},
+    {{Angle, Height}, Distance, OnTexts<lightning::ProtectedDistanceStep>},
+};
 
 // A row of the current test's table for one window, tagged "window: case".
 QTestData& Row(int which, const char* name) {
@@ -123,9 +132,6 @@ class TestProtected : public QObject {
   }
   QWidget* control(const QString& name) const { return window->controls().Find(name); }
   QLineEdit* field(Role role) const { return window->controls().Field(subject->fields[role]); }
-  void click(int step) const {
-    QTest::mouseClick(window->controls().Button(subject->steps[step - 1]), Qt::LeftButton);
-  }
   QStringList texts() const {
     QStringList all;
     for (int r = 0; r < kRoles; ++r) all << field(Role(r))->text();
@@ -140,129 +146,22 @@ class TestProtected : public QObject {
   }
   void cleanup() { CloseAllWindows(); }
 
-  // I and h typed, then the three steps in order, each reading the field the one before
-  // wrote.
-  void threeSteps_data() {
+  // Step 1 reads I and writes Rs, step 2 reads h and Rs and writes the angle, step 3
+  // reads the angle and h and writes S: each reads the field that the step before wrote.
+  void bindings_data() {
     QTest::addColumn<int>("which");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("strikeDistance");
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("distance");
-    const QString rs10 = "42.274142080173";
-    Rows("I 10, h 10", QString("10"), QString("10"), rs10, QString("  49.7944287582821"),
-         QString("11.8205009049227"));
-    Rows("I 10, h 20", QString("10"), QString("20"), rs10, QString("  31.8122011780769"),
-         QString("12.3986280676317"));
-    Rows("h between Rs and 2 Rs: negative angle and S", QString("10"), QString("60"), rs10,
-         QString("  -24.8034387606735"), QString("-27.7122838161034"));
-  }
-  void threeSteps() {
-    QFETCH(QString, current);
-    QFETCH(QString, height);
-    QFETCH(QString, strikeDistance);
-    QFETCH(QString, angle);
-    QFETCH(QString, distance);
-    FailureRecorder failures;
-    open();
-    QTest::keyClicks(field(Current), current);
-    QTest::keyClicks(field(Height), height);
-    click(1);
-    QCOMPARE(field(StrikeDistance)->text(), strikeDistance);
-    click(2);
-    QCOMPARE(field(Angle)->text(), angle);
-    click(3);
-    QCOMPARE(texts(), QStringList({current, height, strikeDistance, angle, distance}));
-    QVERIFY(failures.kinds.empty());
-  }
-
-  // h typed with the same text as Rs: x is exactly 0.
-  void heightEqualToStrikeDistance_data() {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QString>("current");
-    Rows("I 10", QString("10"));
-    Rows("I 1", QString("1"));
-  }
-  void heightEqualToStrikeDistance() {
-    QFETCH(QString, current);
-    FailureRecorder failures;
-    open();
-    field(Current)->setText(current);
-    click(1);
-    QTest::keyClicks(field(Height), field(StrikeDistance)->text());
-    click(2);
-    QCOMPARE(field(Angle)->text(), QString("  0"));
-    click(3);
-    QCOMPARE(field(Distance)->text(), QString("0"));
-    QVERIFY(failures.kinds.empty());
-  }
-
-  // Step 3 from an angle the user typed: the conversion to radians takes π as 3.14.
-  void typedAngle_data() {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<QString>("height");
-    QTest::addColumn<QString>("distance");
-    Rows("45 degrees, h 10", QString("45"), QString("10"), QString("9.99203990105043"));
-    Rows("90 degrees, h 1", QString("90"), QString("1"), QString("1255.76559150079"));
-    Rows("90 degrees, h 7", QString("90"), QString("7"), QString("8790.35914050553"));
-  }
-  void typedAngle() {
-    QFETCH(QString, angle);
-    QFETCH(QString, height);
-    QFETCH(QString, distance);
-    FailureRecorder failures;
-    open();
-    QTest::keyClicks(field(Angle), angle);
-    QTest::keyClicks(field(Height), height);
-    click(3);
-    QCOMPARE(field(Distance)->text(), distance);
-    QVERIFY(failures.kinds.empty());
-  }
-
-  // A step that fails reports its kind and changes no field, its own result included.
-  void failedStepChangesNoField_data() {
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QStringList>("before");  // current, height, Rs, angle, S
     QTest::addColumn<int>("step");
-    QTest::addColumn<FailureKind>("kind");
-    const QString r = "42", a = "  12", s = "3";  // results of earlier runs
-    Rows("step 1, empty current", QStringList{"", "10", "", "", ""}, 1,
-         FailureKind::Conversion);
-    Rows("step 1, negative current", QStringList{"-5", "10", r, a, s}, 1,
-         FailureKind::InvalidOperation);
-    Rows("step 2 in a fresh window", QStringList{"", "10", "", "", ""}, 2,
-         FailureKind::Conversion);
-    Rows("step 2, Rs 0", QStringList{"0", "10", "0", a, s}, 2, FailureKind::DivisionByZero);
-    Rows("step 2, h and Rs 0", QStringList{"0", "0", "0", a, s}, 2,
-         FailureKind::InvalidOperation);
-    Rows("step 2, h 0", QStringList{"1", "0", "6.7", a, s}, 2, FailureKind::DivisionByZero);
-    Rows("step 2, h = 2 Rs", QStringList{"1", "13.4", "6.7", a, s}, 2,
-         FailureKind::DivisionByZero);
-    Rows("step 2, h above 2 Rs", QStringList{"1", "14", "6.7", a, s}, 2,
-         FailureKind::InvalidOperation);
-    Rows("step 3 in a fresh window", QStringList{"", "10", "", "", ""}, 3,
-         FailureKind::Conversion);
-    Rows("step 3 in a fresh window, bad height too", QStringList{"", "x", "", "", ""}, 3,
-         FailureKind::Conversion);
-    Rows("step 3, empty height", QStringList{"", "", "", "  45", s}, 3,
-         FailureKind::Conversion);
-    // Had the height been read before the angle, this would be a conversion failure.
-    Rows("step 3 takes the tangent before reading h", QStringList{"", "x", "", "1e308", s}, 3,
-         FailureKind::Overflow);
-    Rows("step 3, S beyond the double range", QStringList{"", "1e306", "", "90", s}, 3,
-         FailureKind::Overflow);
+    Rows("step 1: Rs", 1);
+    Rows("step 2: angle", 2);
+    Rows("step 3: S", 3);
   }
-  void failedStepChangesNoField() {
-    QFETCH(QStringList, before);
+  void bindings() {
     QFETCH(int, step);
-    QFETCH(FailureKind, kind);
-    FailureRecorder failures;
     open();
-    for (int role = 0; role < kRoles; ++role) field(Role(role))->setText(before[role]);
-    click(step);
-    QCOMPARE(failures.kinds, std::vector{kind});
-    QCOMPARE(texts(), before);
+    const StepFields& roles = kStepFields[step - 1];
+    Binding binding{subject->steps[step - 1], {}, subject->fields[roles.result], roles.step};
+    for (Role input : roles.inputs) binding.inputs << subject->fields[input];
+    CheckBinding(window, binding);
   }
 
   // The menu item opens its own window, one instance however often it is chosen; the

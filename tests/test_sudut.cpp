@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "windows/frm_sudut.h"
+#include "binding.h"
 #include "support.h"
 
 #include <QCheckBox>
@@ -80,52 +81,18 @@ class TestSudut : public QObject {
     }
   }
 
-  void computesRsThenAngle() {
-    FailureRecorder failures;
-    QTest::keyClicks(field("Text1"), "100");
-    click("Command3");
-    QCOMPARE(field("Text2")->text(), QString("266.731804270843"));
-    QTest::keyClicks(field("Text3"), "30");
-    click("Command2");
-    QCOMPARE(field("Text5")->text(), QString("  62.5959094608748"));
-    QVERIFY(failures.kinds.empty());
+  // Step 1 reads I and writes Rs; step 2 reads h and Rs as step 1 wrote it and writes the
+  // angle.
+  void bindings_data() {
+    QTest::addColumn<Binding>("binding");
+    QTest::newRow("Command3: Rs") << Binding{"Command3", {"Text1"}, "Text2",
+                                            OnTexts<lightning::StrikeDistanceStep>};
+    QTest::newRow("Command2: angle") << Binding{"Command2", {"Text3", "Text2"}, "Text5",
+                                               OnTexts<lightning::ProtectionAngleStep>};
   }
-
-  void angleBeforeRsFails() {
-    FailureRecorder failures;
-    field("Text3")->setText("30");
-    click("Command2");
-    QCOMPARE(failures.kinds, std::vector{FailureKind::Conversion});
-    QCOMPARE(field("Text5")->text(), QString());
-  }
-
-  // A failed step writes nothing; the angle step then uses the older Rs in its field.
-  void failedStepKeepsOlderResult() {
-    FailureRecorder failures;
-    field("Text1")->setText("10");
-    click("Command3");
-    field("Text1")->setText("-5");
-    click("Command3");
-    QCOMPARE(failures.kinds, std::vector{FailureKind::InvalidOperation});
-    QCOMPARE(field("Text2")->text(), QString("42.274142080173"));
-    field("Text3")->setText("30");
-    click("Command2");
-    QCOMPARE(field("Text5")->text(), QString("  16.8872526495204"));
-    QCOMPARE(field("Text1")->text(), QString("-5"));
-  }
-
-  void zeroCurrentThenAngleDividesByZero() {
-    FailureRecorder failures;
-    field("Text1")->setText("0");
-    click("Command3");
-    QCOMPARE(field("Text2")->text(), QString("0"));
-    field("Text3")->setText("10");
-    click("Command2");
-    field("Text3")->setText("0");
-    click("Command2");
-    QCOMPARE(failures.kinds,
-             (std::vector{FailureKind::DivisionByZero, FailureKind::InvalidOperation}));
-    QCOMPARE(field("Text5")->text(), QString());
+  void bindings() {
+    QFETCH(Binding, binding);
+    CheckBinding(window, binding);
   }
 
   void enterAndEscapeRunNoStep() {
