@@ -19,7 +19,6 @@ cmake --build "$build" --target fuzz_steps
 # What this run adds to the corpus stays in the build folder, apart from the seeds.
 found="$build/found"
 mkdir -p "$found"
-export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer

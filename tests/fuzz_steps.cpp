@@ -1,50 +1,53 @@
-// Feeds arbitrary bytes as field texts through the text-to-number conversion and through
-// every step of every calculator window, and aborts where a promise of the number rules
-// or of the step rule breaks:
-//   - a text that converts reads the same with blanks around it, and the same in every
-//     number format that reads it at all;
+// Feeds arbitrary bytes as field texts, in any number format that Qt knows, through the
+// text-to-number conversion and through every calculation step on texts
+// (lightning/steps.h), and aborts where a step's outcome differs from what the steps
+// written again predict (reference_steps.h), or where a promise of the number rules breaks:
+//   - a text that converts reads the same with blanks around it, and never as another
+//     number in another number format;
 //   - every number written reads back, with or without two leading blanks, as the number
 //     rounded to the 15 significant digits shown;
-//   - a step either writes its result field and reports nothing, or reports exactly one
-//     failure and changes no field; what it writes is its formula's value for the numbers
-//     its inputs hold, and it fails exactly when the formula or a conversion fails.
+//   - a step fails with a kind that the reference gives for its texts, conversion failures
+//     included: a text is converted where its step converts it, so a step that converted
+//     its texts in another order would report another failure;
+//   - a step that succeeds writes, as the number-to-text conversion does (a protection
+//     angle after two blanks), a number within the reference's range rounded to the
+//     digits shown.
 //
-// Input: one byte that chooses the number format (bits 0-1: English, Indonesian, German,
-// French) and the encoding (bit 2: UTF-16 little-endian, else UTF-8), then the field
-// texts. In UTF-8 they are separated by line feeds, one text a line, so that a seed is
-// readable; in UTF-16 by the unit FFFF, so that line feeds reach the fields too. The
-// texts go to the fields of each window in the order its steps name them (Fields()).
-#include "app/startup.h"
-#include "lightning/failure.h"
-#include "lightning/ieee.h"
-#include "calculator_windows.h"
-#include "support.h"
+// Input: field texts, one a line in UTF-8; or, after the bytes FF FE, in UTF-16
+// little-endian separated by the unit FFFF, so that line feeds reach the fields too.
+//   1. the number format: the name of one that Qt knows ("he_IL", "sv_SE"), else any text,
+//      which chooses one of them all by its characters;
+//   2. to 7. the current I, the strike distance Rs (Rc), the height h, the protection
+//      angle, beta and dL; a text not given is empty.
+// The steps then run as a user of the windows would click them: the strike distance, the
+// protection angle, the protected distance, the ground strike distance and the two
+// attractive radii. Each that succeeds writes its field, so that a later step reads its
+// result back (Rs for the angle and the radii, the angle text for the protected distance);
+// a typed Rs or angle counts where its step fails.
+#include "lightning/numbers.h"
+#include "lightning/steps.h"
+#include "reference_steps.h"
+#include "shown.h"
 
-#include <QApplication>
+#include <QHash>
 #include <QList>
+#include <QLocale>
+#include <QStringList>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
-struct Opened {
-  const calculators::Window* entry;
-  QWidget* window;
-};
-std::vector<Opened> openWindows;
-
-const QLocale& Format(std::uint8_t choice) {
-  static const QLocale formats[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                                    QLocale(QLocale::Indonesian, QLocale::Indonesia),
-                                    QLocale(QLocale::German, QLocale::Germany),
-                                    QLocale(QLocale::French, QLocale::France)};
-  return formats[choice & 3];
-}
+using lightning::StepResult;
 
 [[noreturn]] void Broken(const char* promise, const QString& detail) {
   std::fprintf(stderr, "Broken: %s\n%s\n", promise, detail.toUtf8().constData());
@@ -53,15 +56,15 @@ const QLocale& Format(std::uint8_t choice) {
 
 QString Number(double value) { return QString::number(value, 'g', 17); }
 
-QStringList SplitTexts(const std::uint8_t* data, std::size_t size, bool utf16) {
+QStringList SplitTexts(const std::uint8_t* data, std::size_t size) {
   QStringList texts;
-  if (!utf16) {
+  if (size < 2 || data[0] != 0xFF || data[1] != 0xFE) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QByteArray& line : bytes.split('\n')) texts << QString::fromUtf8(line);
     return texts;
   }
   QString text;
-  for (std::size_t i = 0; i + 1 < size; i += 2) {
+  for (std::size_t i = 2; i + 1 < size; i += 2) {
     const char16_t unit = char16_t(data[i] | data[i + 1] << 8);
     if (unit == 0xFFFF) {
       texts << text;
@@ -71,6 +74,30 @@ QStringList SplitTexts(const std::uint8_t* data, std::size_t size, bool utf16) {
     }
   }
   return texts << text;
+}
+
+// Every number format that Qt knows.
+const QList<QLocale>& Formats() {
+  static const QList<QLocale> formats =
+      QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  return formats;
+}
+
+// The format that a text names (by its name or its BCP 47 name), or else one chosen by
+// the text's characters (FNV-1a), the same on every machine.
+const QLocale& ChosenFormat(const QString& text) {
+  static const QHash<QString, qsizetype> byName = [] {
+    QHash<QString, qsizetype> names;  // the first format of a name; names before BCP 47 names
+    for (qsizetype i = Formats().size() - 1; i >= 0; --i) names[Formats()[i].bcp47Name()] = i;
+    for (qsizetype i = Formats().size() - 1; i >= 0; --i) names[Formats()[i].name()] = i;
+    return names;
+  }();
+  if (const auto found = byName.constFind(text); found != byName.cend()) {
+    return Formats()[*found];
+  }
+  std::uint32_t hash = 2166136261u;
+  for (QChar c : text) hash = (hash ^ c.unicode()) * 16777619u;
+  return Formats()[qsizetype(hash % std::uint32_t(Formats().size()))];
 }
 
 // The nearest double to a value rounded to 15 significant digits in a rounding mode of
@@ -103,7 +130,8 @@ bool ShowsRounded(double back, double value) {
 }
 
 // A number written reads back, with or without two leading blanks, as shown.
-void CheckWritten(double value, const QString& text, const QLocale& format) {
+void CheckWritten(double value, const QLocale& format) {
+  const QString text = lightning::ToText(value, format);
   for (const QString& t : {text, QStringLiteral("  ") + text}) {
     const std::optional<double> back = lightning::ToNumber(t, format);
     if (!back) Broken("a written number reads back", Number(value) + " as " + Shown(t));
@@ -114,129 +142,137 @@ void CheckWritten(double value, const QString& text, const QLocale& format) {
   }
 }
 
+// The formats of the calculator's first users, and the C format.
+const std::array<QLocale, 5>& SomeFormats() {
+  static const std::array<QLocale, 5> formats = {
+      QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+      QLocale(QLocale::Indonesian, QLocale::Indonesia), QLocale(QLocale::German, QLocale::Germany),
+      QLocale(QLocale::French, QLocale::France)};
+  return formats;
+}
+
 void CheckConversion(const QString& text, const QLocale& format) {
   const std::optional<double> value = lightning::ToNumber(text, format);
   const QString blank = QStringLiteral("  ");
   if (lightning::ToNumber(blank + text + blank, format) != value) {
-    Broken("blanks around a number change nothing", Shown(text));
+    Broken("blanks around a number change nothing", Shown(text) + " in " + format.name());
   }
   if (!value) return;
-  CheckWritten(*value, lightning::ToText(*value, format), format);
-  for (int other = 0; other < 4; ++other) {
-    const std::optional<double> there = lightning::ToNumber(text, Format(other));
+  CheckWritten(*value, format);
+  for (const QLocale& other : SomeFormats()) {
+    const std::optional<double> there = lightning::ToNumber(text, other);
     if (there && *there != *value) {
       Broken("a text never reads as another number in another format",
              Shown(text) + ": " + Number(*value) + " in " + format.name() + ", " +
-                 Number(*there) + " in " + Format(other).name());
+                 Number(*there) + " in " + other.name());
     }
   }
 }
 
-// What a step ought to do with the texts that its inputs hold.
-struct Expected {
-  std::optional<lightning::FailureKind> failure;  // none when it writes
-  bool someInputIsNoNumber = false;
-  double value = 0;
+// The fields of the steps. The first six are the inputs, in the order of the input texts.
+enum Field { kCurrent, kStrikeDistance, kHeight, kAngle, kBeta, kStreamerLength, kDistance,
+             kGroundStrikeDistance, kRadiusESE, kRadiusFinial, kFieldCount };
+constexpr int kInputFields = 6;
+
+using Texts = std::array<QString, kFieldCount>;
+
+// A step on N texts, called with the first N of an array of texts.
+template <auto step, std::size_t... i>
+auto CallWith(const QString* texts, const QLocale& format, std::index_sequence<i...>) {
+  return step(texts[i]..., format);
+}
+template <std::size_t n, auto step>
+auto OnTexts(const QString* texts, const QLocale& format) {
+  return CallWith<step>(texts, format, std::make_index_sequence<n>());
+}
+
+struct Step {
+  const char* name;
+  std::vector<Field> inputs;  // in the order that the step takes them
+  Field result;
+  StepResult (*run)(const QString* inputs, const QLocale& format);
+  reference::Prediction (*predict)(const QString* inputs, const QLocale& format);
 };
 
-Expected Reckon(const calculators::Step& step, const QStringList& inputs,
-                const QLocale& format) {
-  Expected expected;
-  std::vector<double> numbers;
-  for (const QString& text : inputs) {
-    const std::optional<double> number = lightning::ToNumber(text, format);
-    if (!number) {
-      expected.someInputIsNoNumber = true;
-      return expected;
-    }
-    numbers.push_back(*number);
-  }
-  lightning::ieee::Clear();
-  try {
-    expected.value = step.formula(numbers.data());
-  } catch (const lightning::Failure& failure) {
-    expected.failure = failure.kind();
-  }
-  lightning::ieee::Clear();
-  return expected;
-}
+const Step kSteps[] = {
+    {"strike distance", {kCurrent}, kStrikeDistance,
+     OnTexts<1, lightning::StrikeDistanceStep>, OnTexts<1, reference::StrikeDistanceStep>},
+    {"protection angle", {kHeight, kStrikeDistance}, kAngle,
+     OnTexts<2, lightning::ProtectionAngleStep>, OnTexts<2, reference::ProtectionAngleStep>},
+    {"protected distance", {kAngle, kHeight}, kDistance,
+     OnTexts<2, lightning::ProtectedDistanceStep>, OnTexts<2, reference::ProtectedDistanceStep>},
+    {"ground strike distance", {kStrikeDistance, kBeta}, kGroundStrikeDistance,
+     OnTexts<2, lightning::GroundStrikeDistanceStep>,
+     OnTexts<2, reference::GroundStrikeDistanceStep>},
+    {"attractive radius ESE", {kStrikeDistance, kStreamerLength, kHeight}, kRadiusESE,
+     OnTexts<3, lightning::AttractiveRadiusESEStep>,
+     OnTexts<3, reference::AttractiveRadiusESEStep>},
+    {"attractive radius finial", {kStrikeDistance, kHeight}, kRadiusFinial,
+     OnTexts<2, lightning::AttractiveRadiusFinialStep>,
+     OnTexts<2, reference::AttractiveRadiusFinialStep>},
+};
 
-void CheckStep(const Opened& open, const calculators::Step& step, const QLocale& format) {
-  const QList<QLineEdit*> fields = open.window->findChildren<QLineEdit*>();
-  QStringList before;
-  for (const QLineEdit* f : fields) before << f->text();
-  QStringList inputs;
-  for (const QString& name : step.inputs) inputs << calculators::Field(open.window, name)->text();
-  const Expected expected = Reckon(step, inputs, format);
-
-  FailureRecorder failures;
-  calculators::Click(open.window, step.button);
-
-  QString detail = open.entry->className + " " + step.button + " with";
-  for (const QString& text : inputs) detail += " " + Shown(text);
-  QLineEdit* result = calculators::Field(open.window, step.result);
-  for (qsizetype i = 0; i < fields.size(); ++i) {
-    if (fields[i] != result && fields[i]->text() != before[i]) {
-      Broken("a step changes no field but its result", detail);
-    }
+// Runs a step on the texts of its fields, compares its outcome with the reference's and,
+// when it succeeds, writes its result field.
+void CheckStep(const Step& step, Texts& fields, const QLocale& format) {
+  QString inputs[3];
+  QString detail = QStringLiteral("%1 in %2 with").arg(step.name, format.name());
+  for (std::size_t i = 0; i < step.inputs.size(); ++i) {
+    inputs[i] = fields[step.inputs[i]];
+    detail += " " + Shown(inputs[i]);
   }
-  if (failures.kinds.size() > 1) Broken("a step reports at most one failure", detail);
-  if (failures.kinds.size() == 1) {
-    if (result->text() != before[fields.indexOf(result)]) {
-      Broken("a failed step writes nothing", detail);
-    }
-    if (!expected.someInputIsNoNumber && expected.failure != failures.kinds.front()) {
-      Broken("a step fails as its formula does", detail);
+  const StepResult outcome = step.run(inputs, format);
+  const reference::Prediction expected = step.predict(inputs, format);
+  detail += "\nthe reference: " + expected.Describe();
+
+  if (const auto* kind = std::get_if<lightning::FailureKind>(&outcome)) {
+    if (!expected.MayFailWith(*kind)) {
+      Broken("a step fails as the reference does",
+             detail + "\nthe step fails: " + lightning::FailureText(*kind));
     }
     return;
   }
-  if (expected.someInputIsNoNumber) Broken("a text that is no number fails the step", detail);
-  if (expected.failure) Broken("a step fails where its formula fails", detail);
-  const QString written = step.writer(expected.value, format);
-  if (result->text() != written) {
-    Broken("a step writes its formula's value",
-           detail + ": " + Shown(result->text()) + ", not " + Shown(written));
+  const QString& text = std::get<QString>(outcome);
+  detail += "\nthe step writes " + Shown(text);
+  if (!expected.written) Broken("a step succeeds only where the reference does", detail);
+  const QStringView number = expected.angle ? QStringView(text).mid(2) : QStringView(text);
+  if (expected.angle && !text.startsWith(QStringLiteral("  "))) {
+    Broken("a protection angle is written after two blanks", detail);
   }
-  CheckWritten(expected.value, lightning::ToText(expected.value, format), format);  // and blanks
+  const std::optional<double> back = lightning::ToNumber(number, format);
+  if (!back) Broken("a step's result reads back", detail);
+  if (number != lightning::ToText(*back, format)) {
+    Broken("a step writes its result as the number-to-text conversion does", detail);
+  }
+  const reference::Range range = *expected.written;
+  if (*back < Rounded(range.lo, FE_DOWNWARD) || *back > Rounded(range.hi, FE_UPWARD)) {
+    Broken("a step writes the reference's value, rounded to the digits shown", detail);
+  }
+  CheckWritten(range.lo, format);
+  if (range.hi != range.lo) CheckWritten(range.hi, format);
+  fields[step.result] = text;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz_steps";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-  StartUp();
-  auto* main = new Form10;
-  for (const calculators::Window& entry : calculators::Windows()) {
-    if (!entry.steps.empty()) openWindows.push_back({&entry, calculators::Open(*main, entry)});
-  }
+  ChosenFormat(QString());  // the list of formats and their names, once
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const QLocale& format = Format(data[0]);
-  QLocale::setDefault(format);
-  const QStringList texts = SplitTexts(data + 1, size - 1, data[0] & 4);
-  for (const QString& text : texts) CheckConversion(text, format);
+  const QStringList texts = SplitTexts(data, size);
+  const QLocale& format = ChosenFormat(texts.front());
+  for (qsizetype i = 1; i < texts.size(); ++i) CheckConversion(texts[i], format);
 
-  if (size >= 9) {  // the bytes as a number, however it came about
+  if (size >= sizeof(double)) {  // the bytes as a number, however it came about
     double value;
-    std::memcpy(&value, data + 1, sizeof value);
-    if (std::isfinite(value)) CheckWritten(value, lightning::ToText(value, format), format);
+    std::memcpy(&value, data, sizeof value);
+    if (std::isfinite(value)) CheckWritten(value, format);
   }
 
-  for (const Opened& open : openWindows) {
-    const QStringList fields = calculators::Fields(*open.entry);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-      const QString text = i < texts.size() ? texts[i] : QString();
-      calculators::Field(open.window, fields[i])->setText(text);
-    }
-    for (const calculators::Step& step : open.entry->steps) CheckStep(open, step, format);
-  }
-  QCoreApplication::processEvents();  // the windows show what they hold
+  Texts fields;
+  for (int i = 0; i < kInputFields; ++i) fields[i] = texts.value(i + 1);
+  for (const Step& step : kSteps) CheckStep(step, fields, format);
   return 0;
 }
