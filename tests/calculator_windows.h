@@ -1,7 +1,6 @@
 #pragma once
 
 #include "windows/form10.h"
-#include "lightning/formulas.h"
 #include "lightning/numbers.h"
 
 #include <QAbstractButton>
@@ -16,16 +15,10 @@
 #include <vector>
 
 // The windows that the main window opens and the calculation steps of each, as the
-// locale and bad-input tests, the fuzz target, the soak and the benchmark drive them:
+// locale, presentation and bad-input tests, the soak and the benchmark drive them:
 // through the main window's menu, the windows' own buttons and their fields by name.
 // A window is one entry of Windows(); a step is one entry in its window's list.
 namespace calculators {
-
-// The value a step writes, computed from the numbers that its input fields hold; fails
-// by throwing lightning::Failure as the step would.
-using Formula = double (*)(const double* inputs);
-// How a step writes its value: lightning::ToText, or lightning::AngleText for a protection angle.
-using Writer = QString (*)(double value, const QLocale& locale);
 
 struct Step {
   QString button;      // runs the step
@@ -34,8 +27,6 @@ struct Step {
   // Texts for the inputs in English number format, and the text the step then writes.
   QStringList sample;
   QString written;
-  Formula formula;
-  Writer writer = lightning::ToText;
 };
 
 struct Window {
@@ -53,12 +44,9 @@ inline std::vector<Step> ProtectedDistanceSteps(const QString& current, const QS
                                                 const QString& step1, const QString& step2,
                                                 const QString& step3) {
   return {
-      {step1, {current}, strikeDistance, {"10"}, "42.274142080173",
-       [](const double* v) { return lightning::StrikeDistance(v[0]); }},
-      {step2, {height, strikeDistance}, angle, {"10", "42.274142080173"}, "  49.7944287582821",
-       [](const double* v) { return lightning::ProtectionAngle(v[0], v[1]); }, lightning::AngleText},
-      {step3, {angle, height}, distance, {"  49.7944287582821", "10"}, "11.8205009049227",
-       [](const double* v) { return lightning::ProtectedDistance(v[0], v[1]); }},
+      {step1, {current}, strikeDistance, {"10"}, "42.274142080173"},
+      {step2, {height, strikeDistance}, angle, {"10", "42.274142080173"}, "  49.7944287582821"},
+      {step3, {angle, height}, distance, {"  49.7944287582821", "10"}, "11.8205009049227"},
   };
 }
 
@@ -70,12 +58,9 @@ inline const std::vector<Window>& Windows() {
   static const std::vector<Window> windows = {
       {"Sudut", "Frm_Sudut",
        {
-           {"Command3", {"Text1"}, "Text2", {"10"}, "42.274142080173",
-            [](const double* v) { return lightning::StrikeDistance(v[0]); }},
+           {"Command3", {"Text1"}, "Text2", {"10"}, "42.274142080173"},
            {"Command2", {"Text3", "Text2"}, "Text5", {"30", "42.274142080173"},
-            "  16.8872526495204",
-            [](const double* v) { return lightning::ProtectionAngle(v[0], v[1]); },
-            lightning::AngleText},
+            "  16.8872526495204"},
        }},
       {"Vertikal", "Frm_Vertikal", ProtectedDistanceSteps("Text3", "Text1", "Text4", "Text5",
                                                           "Text2", "Command3", "Command2",
@@ -85,17 +70,13 @@ inline const std::vector<Window>& Windows() {
                               "Command2", "Command1")},
       {"ESE", "Frm_ESE",
        {
-           {"Command2", {"Text1"}, "Text2", {"10"}, "42.274142080173",
-            [](const double* v) { return lightning::StrikeDistance(v[0]); }},
+           {"Command2", {"Text1"}, "Text2", {"10"}, "42.274142080173"},
            {"Command3", {"Text2", "Text3"}, "Text7", {"42.274142080173", "0.9"},
-            "38.0467278721557",
-            [](const double* v) { return lightning::GroundStrikeDistance(v[1], v[0]); }},
+            "38.0467278721557"},
            {"Command1", {"Text2", "Text5", "Text4"}, "Text6", {"42.274142080173", "10", "20"},
-            "47.2911040768809",
-            [](const double* v) { return lightning::AttractiveRadiusESE(v[0], v[1], v[2]); }},
+            "47.2911040768809"},
            {"Command4", {"Text2", "Text4"}, "Text8", {"42.274142080173", "20"},
-            "35.9300108990649",
-            [](const double* v) { return lightning::AttractiveRadiusFinial(v[0], v[1]); }},
+            "35.9300108990649"},
        }},
       {"IndeksPUIPP", "Frm_PUIPP", {}},
   };
