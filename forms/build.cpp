@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <limits>
@@ -131,22 +130,21 @@ class Frame : public QGroupBox {
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
-  Picture(QImage image, bool stretch, QWidget* parent)
-      : QWidget(parent), image_(std::move(image)), stretch_(stretch) {}
+  Picture(const QString& resource, bool stretch, QWidget* parent)
+      : QWidget(parent), artwork_(resource), stretch_(stretch) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-      painter.drawImage(rect(), image_);
+      artwork_.Draw(painter, rect());
     } else {
-      painter.drawImage(QPoint(0, 0), image_);
+      artwork_.Draw(painter, QPoint(0, 0));
     }
   }
 
  private:
-  QImage image_;
+  Artwork artwork_;
   bool stretch_;
 };
 
@@ -220,7 +218,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
       break;
     }
     case Kind::Picture:
-      widget = new Picture(RenderPicture(c.picture), c.stretch, parent);
+      widget = new Picture(c.picture, c.stretch, parent);
       break;
     case Kind::Line:
       widget = new Line(QLine(ToPixels(c.line.p1()), ToPixels(c.line.p2())),
@@ -278,16 +276,6 @@ void RegisterFonts() {
   }
 }
 
-QImage RenderPicture(const QString& resource) {
-  QSvgRenderer renderer(resource);
-  Q_ASSERT_X(renderer.isValid(), "RenderPicture", qPrintable(resource));
-  QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
-}
-
 // A line ends before the blanks at which the next word would pass the width, and those
 // blanks are dropped. Unlike Qt's own word wrap this never breaks after a hyphen or a
 // slash ("barang-barang" stays whole).
@@ -313,12 +301,6 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int w
   }
   lines << line;
   return lines;
-}
-
-QIcon WindowIcon(const QStringList& images) {
-  QIcon icon;
-  for (const QString& image : images) icon.addPixmap(QPixmap::fromImage(RenderPicture(image)));
-  return icon;
 }
 
 QWidget* Controls::Find(const QString& name) const {
@@ -370,16 +352,17 @@ Window::Window(const WindowDefinition& definition) {
                                 System(SystemColour::ButtonText));
   setPalette(Shared(palette));
   setAutoFillBackground(true);
-  if (!definition.backgroundPicture.isEmpty()) {
-    backgroundPicture_ = RenderPicture(definition.backgroundPicture);
-  }
+  backgroundPicture_ = Artwork(definition.backgroundPicture);
   resize(ToPixels(definition.client.width()), ToPixels(definition.client.height()));
   controls_ = Build(this, definition);
 }
 
 void Window::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!backgroundPicture_.isNull()) QPainter(this).drawImage(QPoint(0, 0), backgroundPicture_);
+  if (!backgroundPicture_.isNull()) {
+    QPainter painter(this);
+    backgroundPicture_.Draw(painter, QPoint(0, 0));
+  }
 }
 
 }  // namespace forms
