@@ -5,7 +5,7 @@
 # with QT_QPA_PLATFORM=offscreen it runs headless.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" bench
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" --target benchmark
 if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
