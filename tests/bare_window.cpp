@@ -1,6 +1,7 @@
 // The yardstick of the program's start (scripts/bench.sh): a bare Qt window of the main
-// window's size, with the same menu bar and a picture of the same size, and nothing of the
-// program's own: no forms layer, no embedded font, no artwork.
+// window's size, with the same menu bar and a picture of the same size, shown as a plain Qt
+// program shows one, from a PNG file in its resources (the main window's picture, drawn by
+// the build); and nothing of the program's own: no forms layer, no embedded font, no SVG.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -37,8 +38,7 @@ int main(int argc, char* argv[]) {
 
   auto* client = new QWidget;
   window.setCentralWidget(client);
-  QPixmap picture(242, 228);
-  picture.fill(Qt::white);
+  const QPixmap picture(QStringLiteral(":/main-picture.png"));
   auto* label = new QLabel(client);
   label->setPixmap(picture);
   label->setGeometry(56, 32, 242, 228);
