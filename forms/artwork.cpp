@@ -2,10 +2,13 @@
 
 #include "forms/svg_raster.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
+
+#include <utility>
 
 namespace forms {
 namespace {
@@ -45,18 +48,25 @@ class ArtworkIconEngine : public QIconEngine {
 }  // namespace
 
 QSize Artwork::NaturalSize() const {
-  if (natural_.isNull()) natural_ = BuildRaster(resource_, QStringLiteral(".raster"));
-  Q_ASSERT_X(!natural_.isNull(), "Artwork::NaturalSize", qPrintable(resource_));
-  return natural_.size();
+  if (!natural_.isValid()) {
+    read_ = BuildRaster(resource_, QStringLiteral(".raster"));
+    Q_ASSERT_X(!read_.isNull(), "Artwork::NaturalSize", qPrintable(resource_));
+    natural_ = read_.size();
+  }
+  return natural_;
 }
 
 QImage Artwork::Render(const QSize& pixels) const {
   const QSize natural = NaturalSize();
-  if (pixels == natural) return natural_;
-  const QImage raster =
-      BuildRaster(resource_, pixels == natural * 2
-                                 ? QStringLiteral("@2x.raster")
-                                 : QStringLiteral("-%1x%2.raster").arg(pixels.width()).arg(pixels.height()));
+  const QImage read = std::exchange(read_, QImage());
+  if (pixels == natural) {
+    return read.isNull() ? BuildRaster(resource_, QStringLiteral(".raster")) : read;
+  }
+  const QString suffix =
+      pixels == natural * 2
+          ? QStringLiteral("@2x.raster")
+          : QStringLiteral("-%1x%2.raster").arg(pixels.width()).arg(pixels.height());
+  const QImage raster = BuildRaster(resource_, suffix);
   if (!raster.isNull()) return raster;
   const QImage rendered = RenderSvg(resource_, pixels);
   if (rendered.isNull()) qWarning("The artwork %s could not be rendered", qPrintable(resource_));
@@ -86,8 +96,10 @@ QImage RenderPicture(const QString& resource) {
 
 QIcon WindowIcon(const QStringList& images) {
   if (images.size() == 1) {
-    // Shared by every window with the same icon, so that each size is drawn once.
+    // Shared by every window with the same icon, so that each size is drawn once; let go
+    // with the application, before the program's static objects.
     static QHash<QString, QIcon> icons;
+    if (icons.isEmpty()) qAddPostRoutine([] { icons.clear(); });
     QIcon& icon = icons[images.front()];
     if (icon.isNull()) icon = QIcon(new ArtworkIconEngine(images.front()));
     return icon;

@@ -109,7 +109,7 @@ void InstructionFigures() {
     }
     std::printf("  %-52s %12.0f\n", names[i], counts[i]);
   }
-  std::printf("  ratio                                                %12.3f\n", counts[0] / counts[1]);
+  std::printf("  %-52s %12.3f\n", "ratio", counts[0] / counts[1]);
 }
 
 QWidget* OpenAndPaint(const Form10& main, const calculators::Window& entry) {

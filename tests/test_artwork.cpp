@@ -26,7 +26,8 @@ struct Run {
 };
 
 std::vector<Run> Runs(const QImage& image, QPoint from, QPoint to) {
-  const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+  auto sign = [](int d) { return (d > 0) - (d < 0); };
+  const QPoint step(sign(to.x() - from.x()), sign(to.y() - from.y()));
   std::vector<Run> runs;
   for (QPoint p = from;; p += step) {
     const QRgb colour = image.pixel(p) | 0xff000000;
@@ -42,7 +43,9 @@ std::vector<Run> Runs(const QImage& image, QPoint from, QPoint to) {
 
 QString Describe(const std::vector<Run>& runs) {
   QStringList parts;
-  for (const Run& run : runs) parts << QStringLiteral("%1×%2").arg(run.colour, 6, 16).arg(run.length);
+  for (const Run& run : runs) {
+    parts << QStringLiteral("%1×%2").arg(run.colour, 6, 16).arg(run.length);
+  }
   return parts.join(QLatin1String(", "));
 }
 
@@ -101,7 +104,8 @@ class TestArtwork : public QObject {
     QImage shot = main->grab().toImage();
     QCOMPARE(shot.size(), main->size() * ratio);
     shot.setDevicePixelRatio(1);
-    const QRectF place(QPointF(image->mapTo(main, QPoint(0, 0))) * ratio, QSizeF(242, 228) * ratio);
+    const QPointF corner(image->mapTo(main, QPoint(0, 0)));
+    const QRectF place(corner * ratio, QSizeF(242, 228) * ratio);
     const QPoint topLeft(qRound(place.left()), qRound(place.top()));
     const QRect device(topLeft, QPoint(qRound(place.right()) - 1, qRound(place.bottom()) - 1));
     QCOMPARE(shot.copy(device).convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -172,7 +176,8 @@ class TestArtwork : public QObject {
     const std::vector<Run> runs = Runs(shot, Device(from, ratio), Device(to, ratio));
     const QString seen = Describe(runs);
     QVERIFY2(runs.front().colour == kWhite && runs.back().colour == kWhite, qPrintable(seen));
-    const auto mark = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.colour == ink; });
+    const auto mark =
+        std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.colour == ink; });
     QVERIFY2(mark != runs.end(), qPrintable(seen));
     QVERIFY2(mark - runs.begin() <= 2 && runs.end() - mark <= 3, qPrintable(seen));
     double thickness = 0;
