@@ -2,6 +2,8 @@
 // window's size, with the same menu bar and a picture of the same size, shown as a plain Qt
 // program shows one, from a PNG file in its resources (the main window's picture, drawn by
 // the build); and nothing of the program's own: no forms layer, no embedded font, no SVG.
+#include "main_menu.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,25 +18,17 @@ int main(int argc, char* argv[]) {
   window.setWindowTitle(QStringLiteral("Vortane Program"));
 
   // The main window's menu titles and items, with the same shortcuts.
-  const std::pair<QString, QStringList> menus[] = {
-      {"&File", {"Print", "Exit"}},
-      {"&External LPS Calculation",
-       {"Perhitungan Coverage Area Vertikal", "Perhitungan Coverage Area Horisontal",
-        "Perhitungan Jarak Sambar Petir dan Sudut Proteksi", "Perhitungan Early Streamer"}},
-      {"&Internal LPS Calculation",
-       {"Indeks Perlindungan Petir NFPA 780", "Indeks Perlindungan Petir PUIPP"}},
-      {"&Reference",
-       {"IEC International Electro Comitee", "NFPA 780 National Fire Protection Association",
-        "PUIL 2000 Peraturan Umum Instalasi Listrik",
-        "PUIPP Peraturan Umum Instalasi Penangkal Petir "}},
-  };
-  for (const auto& [title, items] : menus) {
-    QMenu* menu = window.menuBar()->addMenu(title);
-    for (const QString& item : items) menu->addAction(item);
+  for (const MenuEntry& entry : MainMenu()) {
+    if (entry.items.isEmpty()) {
+      window.menuBar()->addAction(QString::fromLatin1(entry.title));
+      continue;
+    }
+    QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(entry.title));
+    for (const QString& item : entry.items) menu->addAction(item);
   }
-  window.menuBar()->actions()[0]->menu()->actions()[0]->setShortcut(Qt::CTRL | Qt::Key_P);
-  window.menuBar()->actions()[0]->menu()->actions()[1]->setShortcut(Qt::CTRL | Qt::Key_Q);
-  window.menuBar()->addAction(QStringLiteral("&Help"));
+  QMenu* file = window.menuBar()->actions().front()->menu();
+  file->actions()[0]->setShortcut(Qt::CTRL | Qt::Key_P);
+  file->actions()[1]->setShortcut(Qt::CTRL | Qt::Key_Q);
 
   auto* client = new QWidget;
   window.setCentralWidget(client);

@@ -127,13 +127,9 @@ class TestArtwork : public QObject {
                                                     << QRgb(0xffb4b4b4);
   }
   void diagramEdgesStaySharp() {
-    QFETCH(QString, window);
-    QFETCH(QPointF, from);
-    QFETCH(QPointF, to);
     QFETCH(QRgb, first);
     QFETCH(QRgb, second);
-    const QImage shot = Shot(window);
-    const std::vector<Run> runs = Runs(shot, Device(from, ratio), Device(to, ratio));
+    const std::vector<Run> runs = ScanRow();
     const QString seen = Describe(runs);
     QVERIFY2(runs.size() == 2 || (runs.size() == 3 && runs[1].length == 1), qPrintable(seen));
     QVERIFY2(runs.front().colour == first && runs.back().colour == second, qPrintable(seen));
@@ -166,14 +162,10 @@ class TestArtwork : public QObject {
                                                   << 2.0 * 447 / 487 << 0.25;
   }
   void marksStayAsThinAsDrawn() {
-    QFETCH(QString, window);
-    QFETCH(QPointF, from);
-    QFETCH(QPointF, to);
     QFETCH(QRgb, ink);
     QFETCH(double, width);
     QFETCH(double, within);
-    const QImage shot = Shot(window);
-    const std::vector<Run> runs = Runs(shot, Device(from, ratio), Device(to, ratio));
+    const std::vector<Run> runs = ScanRow();
     const QString seen = Describe(runs);
     QVERIFY2(runs.front().colour == kWhite && runs.back().colour == kWhite, qPrintable(seen));
     const auto mark =
@@ -209,6 +201,15 @@ class TestArtwork : public QObject {
   }
 
  private:
+  // The colours along the current row's line, from `from` to `to`, in its window as it
+  // first opens.
+  std::vector<Run> ScanRow() {
+    QFETCH(QString, window);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    return Runs(Shot(window), Device(from, ratio), Device(to, ratio));
+  }
+
   // A picture of a calculator window as it first opens, in device pixels.
   QImage Shot(const QString& window) {
     std::unique_ptr<QWidget> shown;

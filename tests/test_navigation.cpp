@@ -2,6 +2,7 @@
 #include "app/open_window.h"
 #include "app/startup.h"
 #include "calc/frm_sudut.h"
+#include "main_menu.h"
 #include "support.h"
 
 #include <QAction>
@@ -58,20 +59,7 @@ class TestNavigation : public QObject {
   }
 
   void menuBar() {
-    struct Entry { const char* title; QStringList items; };
-    const Entry entries[] = {
-        {"&File", {"Print", "Exit"}},
-        {"&External LPS Calculation",
-         {"Perhitungan Coverage Area Vertikal", "Perhitungan Coverage Area Horisontal",
-          "Perhitungan Jarak Sambar Petir dan Sudut Proteksi", "Perhitungan Early Streamer"}},
-        {"&Internal LPS Calculation",
-         {"Indeks Perlindungan Petir NFPA 780", "Indeks Perlindungan Petir PUIPP"}},
-        {"&Reference",
-         {"IEC International Electro Comitee", "NFPA 780 National Fire Protection Association",
-          "PUIL 2000 Peraturan Umum Instalasi Listrik",
-          "PUIPP Peraturan Umum Instalasi Penangkal Petir "}},
-        {"&Help", {}},
-    };
+    const std::vector<MenuEntry>& entries = MainMenu();
     const QList<QAction*> titles = main->menuBar()->actions();
     QCOMPARE(titles.size(), 5);
     for (int i = 0; i < 5; ++i) {
