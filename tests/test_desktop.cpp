@@ -74,6 +74,13 @@ class TestDesktop : public QObject {
         << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{"--platform", "offscreen"} << true;
     QTest::newRow("display option") << QStringList{"QT_QPA_PLATFORM=xcb"}
                                     << QStringList{"-display", ":1"} << true;
+    // A Wayland compositor's default socket, wayland-0 in the runtime folder.
+    QVERIFY(QFile(runtime.filePath("wayland-0")).open(QIODevice::WriteOnly));
+    QTest::newRow("Wayland's default socket")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=" + runtime.path()}
+        << QStringList{} << true;
+    QTest::newRow("no socket in the runtime folder")
+        << QStringList{"XDG_RUNTIME_DIR=" + emptyRuntime.path()} << QStringList{} << false;
   }
   void display() {
     QFETCH(QStringList, environment);
@@ -146,6 +153,10 @@ class TestDesktop : public QObject {
     // The palette, the 8-bit pixels and the 1-bit mask, its rows padded to 4 bytes.
     QCOMPARE(size, 40u + 256 * 4 + 32 * 32 + 32 * 4);
   }
+
+ private:
+  QTemporaryDir runtime;
+  QTemporaryDir emptyRuntime;
 };
 
 QTEST_MAIN(TestDesktop)
