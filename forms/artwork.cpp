@@ -3,12 +3,12 @@
 #include "forms/svg_raster.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
-
-#include <utility>
+#include <QXmlStreamReader>
 
 namespace forms {
 namespace {
@@ -19,6 +19,24 @@ QImage BuildRaster(const QString& resource, const QString& suffix) {
   const QResource raster(resource.chopped(resource.endsWith(QLatin1String(".svg")) ? 4 : 0) +
                          suffix);
   return raster.isValid() ? RasterFromStore(raster.uncompressedData()) : QImage();
+}
+
+// The artwork's own size: the width and height in pixels that its SVG's root element names,
+// read without reading the drawing; Qt Svg's reading of the whole file where the root
+// gives them otherwise.
+QSize SvgSize(const QString& resource) {
+  QFile file(resource);
+  if (file.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader svg(&file);
+    if (svg.readNextStartElement() && svg.name() == u"svg") {
+      bool wide = false;
+      bool high = false;
+      const QSize size(svg.attributes().value(QLatin1String("width")).toInt(&wide),
+                       svg.attributes().value(QLatin1String("height")).toInt(&high));
+      if (wide && high) return size;
+    }
+  }
+  return QImageReader(resource, "svg").size();
 }
 
 // An icon drawn from its artwork at whatever size it is asked for. It names no sizes of
@@ -48,24 +66,15 @@ class ArtworkIconEngine : public QIconEngine {
 }  // namespace
 
 QSize Artwork::NaturalSize() const {
-  if (!natural_.isValid()) {
-    read_ = BuildRaster(resource_, QStringLiteral(".raster"));
-    Q_ASSERT_X(!read_.isNull(), "Artwork::NaturalSize", qPrintable(resource_));
-    natural_ = read_.size();
-  }
+  if (!natural_.isValid()) natural_ = SvgSize(resource_);
   return natural_;
 }
 
 QImage Artwork::Render(const QSize& pixels) const {
   const QSize natural = NaturalSize();
-  const QImage read = std::exchange(read_, QImage());
-  if (pixels == natural) {
-    return read.isNull() ? BuildRaster(resource_, QStringLiteral(".raster")) : read;
-  }
-  const QString suffix =
-      pixels == natural * 2
-          ? QStringLiteral("@2x.raster")
-          : QStringLiteral("-%1x%2.raster").arg(pixels.width()).arg(pixels.height());
+  QString suffix = QStringLiteral("-%1x%2.raster").arg(pixels.width()).arg(pixels.height());
+  if (pixels == natural) suffix = QStringLiteral(".raster");
+  if (pixels == natural * 2) suffix = QStringLiteral("@2x.raster");
   const QImage raster = BuildRaster(resource_, suffix);
   if (!raster.isNull()) return raster;
   const QImage rendered = RenderSvg(resource_, pixels);

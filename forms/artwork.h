@@ -37,8 +37,7 @@ class Artwork {
  private:
   QString resource_;
   mutable QSize natural_;
-  mutable QImage read_;  // the raster at the natural size, read for its size, until rendered
-  QImage drawn_;         // the image drawn last, kept for the next painting at its size
+  QImage drawn_;  // the image drawn last, kept for the next painting at its size
 };
 
 // The artwork at its natural pixel size.

@@ -67,8 +67,8 @@ class TestArtwork : public QObject {
   void cleanup() { CloseAllWindows(); }
 
   // What the build drew is what the artwork shows when it is rendered while the program
-  // runs, pixel for pixel: every picture at its natural size and at twice it, and the
-  // program's icon at the sizes of the desktop's icon theme.
+  // runs, pixel for pixel: every picture at its natural size (as Qt Svg reads it) and at
+  // twice it, and the program's icon at the sizes of the desktop's icon theme.
   void rastersAreTheArtwork_data() {
     QTest::addColumn<QString>("svg");
     QTest::addColumn<QSize>("pixels");
@@ -76,6 +76,7 @@ class TestArtwork : public QObject {
       const QString svg = ":/assets/" + name;
       const QSize natural = QImageReader(svg).size();
       QVERIFY(!natural.isEmpty());
+      QCOMPARE(forms::Artwork(svg).NaturalSize(), natural);  // as Qt Svg reads it
       QTest::newRow(qPrintable(name)) << svg << natural;
       QTest::newRow(qPrintable(name + " @2x")) << svg << natural * 2;
     }
