@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the program needs, builds it with its tests and runs every test headless.
+# Installs what the program and its tests need, builds it with its tests and runs every
+# test headless.
 #   scripts/test.sh             the ordinary build
 #   scripts/test.sh --sanitize  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
