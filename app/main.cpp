@@ -1,9 +1,16 @@
+#include "app/display.h"
 #include "windows/form10.h"
 #include "app/startup.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+  if (!HasDisplay(argc, argv)) {
+    std::fprintf(stderr, "%s\n", kNoDisplay);
+    return 1;
+  }
   QApplication app(argc, argv);
   StartUp();
   (new Form10)->show();

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "windows/form10.h"
 #include "forms/accessible.h"
 #include "forms/build.h"
 
@@ -15,10 +14,12 @@ void StartUp() {
   QCoreApplication::setApplicationName(QStringLiteral("vortane"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
   QCoreApplication::setOrganizationName(QStringLiteral("Vortane"));
+  // The desktop entry vortane.desktop: the desktop matches the windows to it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vortane"));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
   forms::InstallAccessibility(QStringLiteral("Vortane Program"));
   forms::RegisterFonts();
   // Windows without an icon of their own show the program's in the title and task bars.
-  QApplication::setWindowIcon(forms::WindowIcon(Form10::Definition().icon));
+  QApplication::setWindowIcon(forms::ProgramIcon());
 }

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <limits>
@@ -143,22 +142,21 @@ class CheckBox : public QCheckBox {
 // A picture control: the artwork at its natural size, or stretched to fill the control.
 class Picture : public QWidget {
  public:
-  Picture(QImage image, bool stretch, QWidget* parent)
-      : QWidget(parent), image_(std::move(image)), stretch_(stretch) {}
+  Picture(const QString& resource, bool stretch, QWidget* parent)
+      : QWidget(parent), artwork_(resource), stretch_(stretch) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-      painter.drawImage(rect(), image_);
+      artwork_.Draw(painter, rect());
     } else {
-      painter.drawImage(QPoint(0, 0), image_);
+      artwork_.Draw(painter, QPoint(0, 0));
     }
   }
 
  private:
-  QImage image_;
+  Artwork artwork_;
   bool stretch_;
 };
 
@@ -232,7 +230,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
       break;
     }
     case Kind::Picture:
-      widget = new Picture(RenderPicture(c.picture), c.stretch, parent);
+      widget = new Picture(c.picture, c.stretch, parent);
       break;
     case Kind::Line:
       widget = new Line(QLine(ToPixels(c.line.p1()), ToPixels(c.line.p2())),
@@ -294,16 +292,6 @@ void RegisterFonts() {
   }
 }
 
-QImage RenderPicture(const QString& resource) {
-  QSvgRenderer renderer(resource);
-  Q_ASSERT_X(renderer.isValid(), "RenderPicture", qPrintable(resource));
-  QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
-}
-
 // A line ends before the blanks at which the next word would pass the width, and those
 // blanks are dropped. Unlike Qt's own word wrap this never breaks after a hyphen or a
 // slash ("barang-barang" stays whole).
@@ -329,16 +317,6 @@ QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int w
   }
   lines << line;
   return lines;
-}
-
-QIcon WindowIcon(const QStringList& images) {
-  // Made once for each set of images: the main window's icon is the program's too.
-  static QHash<QStringList, QIcon> made;
-  if (const auto known = made.constFind(images); known != made.constEnd()) return *known;
-  QIcon icon;
-  for (const QString& image : images) icon.addPixmap(QPixmap::fromImage(RenderPicture(image)));
-  made.insert(images, icon);
-  return icon;
 }
 
 QWidget* Controls::Find(const QString& name) const {
@@ -413,9 +391,7 @@ Window::Window(const WindowDefinition& definition) {
                                 System(SystemColour::ButtonText));
   setPalette(Shared(palette));
   setAutoFillBackground(true);
-  if (!definition.backgroundPicture.isEmpty()) {
-    backgroundPicture_ = RenderPicture(definition.backgroundPicture);
-  }
+  backgroundPicture_ = Artwork(definition.backgroundPicture);
   const QSize client = ToPixels(QRect(QPoint(), definition.client)).size();
   if (!definition.menu.empty()) {
     menuBar_ = new MenuBar(this);
@@ -464,7 +440,10 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!backgroundPicture_.isNull()) QPainter(this).drawImage(client_->pos(), backgroundPicture_);
+  if (!backgroundPicture_.isNull()) {
+    QPainter painter(this);
+    backgroundPicture_.Draw(painter, client_->pos());
+  }
 }
 
 }  // namespace forms

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "forms/artwork.h"
 #include "forms/definition.h"
 
 #include <QHash>
-#include <QIcon>
 #include <QWidget>
 
 class QAction;
@@ -73,7 +73,7 @@ class Window : public QWidget {
  private:
   void LayOutMenu();
 
-  QImage backgroundPicture_;
+  Artwork backgroundPicture_;
   QWidget* client_ = this;
   MenuBar* menuBar_ = nullptr;
   Controls controls_;
@@ -85,12 +85,5 @@ void RegisterFonts();
 // The lines of a label's text wrapped at blanks to a width in pixels. A word wider than
 // the width stands alone on its line, to be cut off at the label's right edge.
 QStringList WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
-
-// Renders SVG artwork at its natural pixel size.
-QImage RenderPicture(const QString& resource);
-
-// A window icon made of its images, each rendered at its natural pixel size, so that the
-// title bar and the task bar each show the image drawn for their size.
-QIcon WindowIcon(const QStringList& images);
 
 }  // namespace forms

@@ -1,26 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program need
-# (clang with libFuzzer, and llvm-symbolizer for its reports, for scripts/fuzz.sh).
-# Safe to run again: apt-get skips what is already there.
+# Installs the Debian packages that a task needs, and no more:
+#   scripts/install-deps.sh           building and running the program
+#   scripts/install-deps.sh test      and its tests: the checkers of the desktop entry and
+#                                     the metainfo, and the manual page's formatter
+#   scripts/install-deps.sh fuzz      and clang with libFuzzer and llvm-symbolizer
+#   scripts/install-deps.sh bench     and valgrind, and a virtual X server to start it on
+#   scripts/install-deps.sh icon      and ImageMagick and icoutils, which make assets/vortane.ico
+# Several tasks may be named. What is already installed is left alone. Missing packages
+# are installed with apt-get as root, or through sudo; without either, the one apt-get line
+# that an administrator must run is printed, and the script fails.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-ebgaramond
-  xvfb xauth
-  clang-14 libclang-rt-14-dev llvm-14
 )
+for task in "$@"; do
+  case "$task" in
+    test) packages+=(appstream desktop-file-utils groff-base) ;;
+    fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    bench) packages+=(valgrind xvfb xauth) ;;
+    icon) packages+=(imagemagick icoutils) ;;
+    *) echo "install-deps.sh: no such task: $task (test, fuzz, bench, icon)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+[ "${#missing[@]}" -eq 0 ] && exit 0
 
-if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -q
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "install-deps.sh: these packages are missing, and installing them needs root." >&2
+  echo "An administrator must run:" >&2
+  echo "apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
 fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

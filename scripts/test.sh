@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the program needs, builds it with its tests and runs every test headless.
+# Installs what the program and its tests need, builds it with its tests and runs every
+# test headless.
 #   scripts/test.sh             the ordinary build
 #   scripts/test.sh --sanitize  the same tests in a debug build, its assertions on, under
 #                               AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
 build="$root/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -1,6 +1,10 @@
 // Figures of speed and memory, printed and never judged (scripts/bench.sh):
 //   - start-up: from the start of a fresh process to its main window shown; the process
 //     is this program run as "benchmark --start-up", which starts as the program does;
+//   - the instructions executed from the start until the main window is shown and idle,
+//     counted by valgrind's callgrind, for the program (start_vortane: app/main.cpp with
+//     tests/exit_when_idle.cpp) and for a bare Qt window with the same menu bar and a
+//     picture of the same size (start_bare: tests/bare_window.cpp), and their ratio;
 //   - opening each window from the menu until it is shown and painted, the first time
 //     and again after it was closed;
 //   - each step of each window, run with its sample;
@@ -11,6 +15,9 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +27,7 @@
 namespace {
 
 constexpr int kStartUps = 10;
+constexpr int kCountedStarts = 3;
 constexpr int kOpenings = 20;
 constexpr int kStepRuns = 2000;
 
@@ -59,6 +67,49 @@ void StartUpFigures() {
   }
   std::printf("Start to main window shown: median %.1f ms, fastest %.1f ms (%d starts)\n",
               Median(times), *std::min_element(times.begin(), times.end()), kStartUps);
+}
+
+// The instructions that one start of a program beside this one executes under callgrind,
+// counted in its own process only (a child that it forks reports its own count), or -1.
+double CountedInstructions(const QString& program, const QString& valgrind) {
+  QTemporaryDir dir;
+  QProcess process;
+  process.start(valgrind, {QStringLiteral("--tool=callgrind"),
+                           QStringLiteral("--callgrind-out-file=") + dir.path() + "/%p.out",
+                           QCoreApplication::applicationDirPath() + "/" + program});
+  if (!process.waitForStarted()) return -1;
+  const qint64 pid = process.processId();
+  if (!process.waitForFinished(300000) || process.exitCode() != 0) return -1;
+  const QRegularExpression collected(QStringLiteral("==%1== Collected : (\\d+)").arg(pid));
+  const auto match = collected.match(QString::fromLocal8Bit(process.readAllStandardError()));
+  return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+void InstructionFigures() {
+  const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+  if (valgrind.isEmpty()) {
+    std::printf("\nInstructions to the main window idle: valgrind is not installed "
+                "(scripts/install-deps.sh bench)\n");
+    return;
+  }
+  std::printf("\nInstructions from the start until the main window is shown and idle "
+              "(callgrind, median of %d starts):\n", kCountedStarts);
+  double counts[2];
+  const char* programs[] = {"start_vortane", "start_bare"};
+  const char* names[] = {"the program", "a bare Qt window (same menu bar, same picture, PNG)"};
+  for (int i = 0; i < 2; ++i) {
+    std::vector<double> runs;
+    for (int run = 0; run < kCountedStarts; ++run) {
+      runs.push_back(CountedInstructions(QString::fromLatin1(programs[i]), valgrind));
+    }
+    counts[i] = Median(runs);
+    if (*std::min_element(runs.begin(), runs.end()) < 0) {
+      std::printf("  %s: the count failed\n", programs[i]);
+      return;
+    }
+    std::printf("  %-52s %12.0f\n", names[i], counts[i]);
+  }
+  std::printf("  %-52s %12.3f\n", "ratio", counts[0] / counts[1]);
 }
 
 QWidget* OpenAndPaint(const Form10& main, const calculators::Window& entry) {
@@ -125,6 +176,7 @@ int main(int argc, char* argv[]) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   std::printf("Platform: %s\n\n", qPrintable(QGuiApplication::platformName()));
   StartUpFigures();
+  InstructionFigures();
 
   auto* main = new Form10;
   main->show();

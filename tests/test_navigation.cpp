@@ -1,8 +1,9 @@
 #include "windows/form10.h"
 #include "windows/open_window.h"
 #include "app/startup.h"
-#include "windows/frm_sudut.h"
 #include "forms/menu_bar.h"
+#include "main_menu.h"
+#include "windows/frm_sudut.h"
 #include "support.h"
 
 #include <QAction>
@@ -69,20 +70,7 @@ class TestNavigation : public QObject {
   }
 
   void menuBar() {
-    struct Entry { const char* title; QStringList items; };
-    const Entry entries[] = {
-        {"&File", {"Print", "Exit"}},
-        {"&External LPS Calculation",
-         {"Perhitungan Coverage Area Vertikal", "Perhitungan Coverage Area Horisontal",
-          "Perhitungan Jarak Sambar Petir dan Sudut Proteksi", "Perhitungan Early Streamer"}},
-        {"&Internal LPS Calculation",
-         {"Indeks Perlindungan Petir NFPA 780", "Indeks Perlindungan Petir PUIPP"}},
-        {"&Reference",
-         {"IEC International Electro Comitee", "NFPA 780 National Fire Protection Association",
-          "PUIL 2000 Peraturan Umum Instalasi Listrik",
-          "PUIPP Peraturan Umum Instalasi Penangkal Petir "}},
-        {"&Help", {}},
-    };
+    const std::vector<MenuEntry>& entries = MainMenu();
     const QList<QAction*> titles = Bar()->titles();
     QCOMPARE(titles.size(), 5);
     for (int i = 0; i < 5; ++i) {
