@@ -438,6 +438,12 @@ void Window::resizeEvent(QResizeEvent* event) {
   if (menuBar_) LayOutMenu();
 }
 
+bool Window::event(QEvent* event) {
+  // The menu bar asks for this when its rows change, with another font or style.
+  if (event->type() == QEvent::LayoutRequest && menuBar_) LayOutMenu();
+  return QWidget::event(event);
+}
+
 void Window::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!backgroundPicture_.isNull()) {

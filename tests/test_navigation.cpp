@@ -130,6 +130,19 @@ class TestNavigation : public QObject {
     if (scale == 1.0) QCOMPARE(Bar()->rows().size(), 2);
   }
 
+  // With a larger font at run time the bar takes more rows, and the client area moves
+  // down below them.
+  void menuFollowsAFontChange() {
+    const int rows = Bar()->rows().size();
+    QFont larger = main->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    main->setFont(larger);
+    QTRY_VERIFY(Bar()->rows().size() > rows);
+    QTRY_COMPARE(main->client()->geometry().top(), Bar()->heightForWidth(main->width()));
+    const QMenuBar* last = Bar()->rows().back();
+    QVERIFY(main->client()->geometry().top() >= last->geometry().bottom());
+  }
+
   // The access keys of the titles and the two shortcuts, with the titles on two rows.
   void accessKeysAndShortcuts() {
     QApplication::setActiveWindow(main);
