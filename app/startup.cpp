@@ -2,6 +2,7 @@
 
 #include "forms/accessible.h"
 #include "forms/build.h"
+#include "windows/form10.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -21,5 +22,5 @@ void StartUp() {
   forms::InstallAccessibility(QStringLiteral("Vortane Program"));
   forms::RegisterFonts();
   // Windows without an icon of their own show the program's in the title and task bars.
-  QApplication::setWindowIcon(forms::ProgramIcon());
+  QApplication::setWindowIcon(Form10::Icon());
 }

@@ -118,6 +118,4 @@ QIcon WindowIcon(const QStringList& images) {
   return icon;
 }
 
-QIcon ProgramIcon() { return WindowIcon({QStringLiteral(":/assets/form10-icon.svg")}); }
-
 }  // namespace forms

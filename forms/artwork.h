@@ -49,8 +49,4 @@ QImage RenderPicture(const QString& resource);
 // image drawn for their size.
 QIcon WindowIcon(const QStringList& images);
 
-// The program's own icon, the main window's: the build drew it at the sizes of the desktop's
-// icon theme (16 to 256 pixels), and any other size is rendered from the artwork.
-QIcon ProgramIcon();
-
 }  // namespace forms

@@ -7,8 +7,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" bench
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" --target benchmark start_vortane start_bare
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+cmake --build "$root/build" --target benchmark start_vortane start_bare --parallel "$(nproc)"
 if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
   exec "$root/build/tests/benchmark"
 fi

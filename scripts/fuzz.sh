@@ -12,9 +12,11 @@ seconds=${1:-60}
 "$root/scripts/install-deps.sh" fuzz
 
 build="$root/build-fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Made with Ninja where its folder is new; one that exists keeps its generator.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DCMAKE_CXX_COMPILER=clang++-14 -DVORTANE_FUZZ=ON
-cmake --build "$build" --target fuzz_steps
+cmake --build "$build" --target fuzz_steps --parallel "$(nproc)"
 
 # What this run adds to the corpus stays in the build folder, apart from the seeds.
 found="$build/found"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, and no more:
 #   scripts/install-deps.sh           building and running the program
-#   scripts/install-deps.sh test      and its tests: the checkers of the desktop entry and
-#                                     the metainfo, and the manual page's formatter
-#   scripts/install-deps.sh fuzz      and clang with libFuzzer and llvm-symbolizer
+#   scripts/install-deps.sh test      and its tests: Ninja for the sanitizer build, the
+#                                     checkers of the desktop entry and the metainfo, and
+#                                     the manual page's formatter
+#   scripts/install-deps.sh fuzz      and Ninja, and clang with libFuzzer and llvm-symbolizer
 #   scripts/install-deps.sh bench     and valgrind, and a virtual X server to start it on
 #   scripts/install-deps.sh icon      and ImageMagick and icoutils, which make assets/vortane.ico
 # Several tasks may be named. What is already installed is left alone. Missing packages
@@ -12,14 +13,14 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build
+  build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-ebgaramond
 )
 for task in "$@"; do
   case "$task" in
-    test) packages+=(appstream desktop-file-utils groff-base) ;;
-    fuzz) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    test) packages+=(ninja-build appstream desktop-file-utils groff-base) ;;
+    fuzz) packages+=(ninja-build clang-14 libclang-rt-14-dev llvm-14) ;;
     bench) packages+=(valgrind xvfb xauth) ;;
     icon) packages+=(imagemagick icoutils) ;;
     *) echo "install-deps.sh: no such task: $task (test, fuzz, bench, icon)" >&2; exit 2 ;;

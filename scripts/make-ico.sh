@@ -6,11 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" icon
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" --target vortane_icons
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" --target artwork --parallel "$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-convert "$root/build/icons/hicolor/32x32/apps/vortane.png" -alpha off +dither -colors 256 \
+convert "$root/build/assets/icons/hicolor/32x32/apps/vortane.png" -alpha off +dither -colors 256 \
   "PNG8:$work/icon.png"
 icotool --create --bit-depth=8 --output="$root/assets/vortane.ico" "$work/icon.png"
 icotool --list "$root/assets/vortane.ico"

@@ -41,7 +41,7 @@ cp "$src/$FORMULAS" "$scratch/formulas.original"
 
 # Builds the formula tests and runs them; 0 when every test passes.
 build_and_test() {
-  if ! cmake --build "$build" --target "$TEST" >"$log" 2>&1; then
+  if ! cmake --build "$build" --target "$TEST" --parallel "$(nproc)" >"$log" 2>&1; then
     cat "$log" >&2
     echo "$1 does not build" >&2
     exit 2
@@ -49,7 +49,7 @@ build_and_test() {
   ctest --test-dir "$build" -R "^$TEST\$" --no-tests=error --timeout 60 >"$log" 2>&1
 }
 
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1 ||
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >"$log" 2>&1 ||
   { cat "$log" >&2; exit 2; }
 if ! build_and_test "$FORMULAS as it stands"; then
   cat "$log" >&2

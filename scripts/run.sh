@@ -3,6 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" --target vortane
+# A new build folder gets CMake's default generator (or $CMAKE_GENERATOR); one that
+# exists keeps the generator it was made with.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" --target vortane --parallel "$(nproc)"
 exec "$root/build/vortane"

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
   auto* client = new QWidget;
   window.setCentralWidget(client);
-  const QPixmap picture(QStringLiteral(":/main-picture.png"));
+  const QPixmap picture(QStringLiteral(":/form10-picture.png"));
   auto* label = new QLabel(client);
   label->setPixmap(picture);
   label->setGeometry(56, 32, 242, 228);

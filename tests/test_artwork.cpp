@@ -192,12 +192,12 @@ class TestArtwork : public QObject {
   }
   void programIconAtEverySize() {
     QFETCH(int, size);
-    const QImage image = forms::ProgramIcon().pixmap(QSize(size, size), 1.0).toImage();
+    const QImage image = Form10::Icon().pixmap(QSize(size, size), 1.0).toImage();
     QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
              forms::RenderSvg(":/assets/form10-icon.svg", QSize(size, size)));
     auto* main = new Form10;
-    QCOMPARE(main->windowIcon().cacheKey(), forms::ProgramIcon().cacheKey());
+    QCOMPARE(main->windowIcon().cacheKey(), Form10::Icon().cacheKey());
     delete main;
   }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include <cstdio>
 
@@ -39,13 +40,21 @@ int main(int argc, char* argv[]) {
                  qPrintable(args[0]), qPrintable(args[2]));
     return 1;
   }
+  // Writes the PNG file or the stored raster; what went wrong is the file's own error, or
+  // the PNG writer's.
   QFile output(args[1]);
-  const bool written = args[1].endsWith(QLatin1String(".png"))
-                           ? image.save(&output, "PNG")
-                           : output.open(QIODevice::WriteOnly) &&
-                                 output.write(forms::StoredRaster(image)) > 0 && output.flush();
-  if (!written) {
-    std::fprintf(stderr, "rasterise: cannot write %s\n", qPrintable(args[1]));
+  QString error;
+  if (!output.open(QIODevice::WriteOnly)) {
+    error = output.errorString();
+  } else if (args[1].endsWith(QLatin1String(".png"))) {
+    QImageWriter png(&output, "png");
+    if (!png.write(image)) error = png.errorString();
+  } else if (output.write(forms::StoredRaster(image)) < 0 || !output.flush()) {
+    error = output.errorString();
+  }
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "rasterise: cannot write %s: %s\n", qPrintable(args[1]),
+                 qPrintable(error));
     return 1;
   }
   return 0;

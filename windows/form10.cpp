@@ -19,6 +19,8 @@ const QString kAboutText = QStringLiteral(
     "Vortane Program adalah Program Bantu untuk Mendesain, Memaintenance dan Merepair Sistem "
     "Proteksi Petir, dibuat oleh Tim Vortane (vortane@vortane.example)");
 
+const QString kIcon = QStringLiteral(":/assets/form10-icon.svg");
+
 }  // namespace
 
 WindowDefinition Form10::Definition() {
@@ -26,7 +28,7 @@ WindowDefinition Form10::Definition() {
       .name = QStringLiteral("Form10"),
       .caption = QStringLiteral("Vortane Program"),
       .client = {5820, 5835},
-      .icon = {":/assets/form10-icon.svg"},
+      .icon = {kIcon},
       .controls = {
           {.kind = Kind::Frame, .name = "Frame1", .at = {120, 120, 5415, 5415},
            .caption = "Ver. 19.01.2009 ", .back = QColor(255, 255, 255)},
@@ -58,6 +60,8 @@ WindowDefinition Form10::Definition() {
       },
   };
 }
+
+QIcon Form10::Icon() { return WindowIcon({kIcon}); }
 
 Form10::Form10() : Window(Definition()) {
   // The six items with an action; every other item does nothing.
