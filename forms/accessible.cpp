@@ -1,6 +1,7 @@
 #include "forms/accessible.h"
 
 #include "forms/build.h"
+#include "forms/picture.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -66,6 +67,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("forms::Window")) {
     if (auto* window = qobject_cast<Window*>(object)) {
       return new QAccessibleWidget(window, QAccessible::Window);
+    }
+  }
+  if (className == QLatin1String("forms::Picture")) {
+    if (auto* picture = qobject_cast<Picture*>(object)) {
+      return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
   }
   return nullptr;

@@ -1,6 +1,7 @@
 #include "forms/build.h"
 
 #include "forms/menu_bar.h"
+#include "forms/picture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,27 +140,6 @@ class CheckBox : public QCheckBox {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A picture control: the artwork at its natural size, or stretched to fill the control.
-class Picture : public QWidget {
- public:
-  Picture(const QString& resource, bool stretch, QWidget* parent)
-      : QWidget(parent), artwork_(resource), stretch_(stretch) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    if (stretch_) {
-      artwork_.Draw(painter, rect());
-    } else {
-      artwork_.Draw(painter, QPoint(0, 0));
-    }
-  }
-
- private:
-  Artwork artwork_;
-  bool stretch_;
-};
-
 // A straight line of a colour and a width in pixels, drawn over what lies behind it.
 class Line : public QWidget {
  public:
@@ -239,7 +219,7 @@ QWidget* Create(const Control& c, QWidget* parent) {
   }
   widget->setObjectName(c.name);
   // A widget without a name of its own would be called by the caption of the frame it
-  // sits in.
+  // sits in: fields, check boxes and pictures are given one by their definitions.
   widget->setAccessibleName(c.kind == Kind::Frame ? c.caption : c.accessibleName);
   widget->setAccessibleDescription(c.accessibleDescription);
   widget->setFont(ToQFont(c.font));

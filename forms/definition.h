@@ -46,8 +46,8 @@ struct Control {
   bool stretch = false;           // picture drawn to fill the control, else at natural size
   QLine line;                     // end points of a line in twips within the container
   int lineWidth = 1;              // in pixels
-  // What a screen reader calls a field or a check box: the caption of the label that
-  // names it (namedBy), or a name of its own. A frame is called by its caption.
+  // What a screen reader calls a field, a check box or a picture: the caption of the label
+  // that names it (namedBy), or a name of its own. A frame is called by its caption.
   QString namedBy;
   QString accessibleName;
   QString accessibleDescription;

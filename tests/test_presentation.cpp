@@ -2,6 +2,7 @@
 // and what a screen reader is told of each window, field, check box and frame.
 #include "app/startup.h"
 #include "calculator_windows.h"
+#include "forms/picture.h"
 #include "support.h"
 
 #include <QAccessible>
@@ -92,9 +93,10 @@ class TestPresentation : public QObject {
     QVERIFY(wider >= 3);  // the angle of the vertical window and the ESE radii among them
   }
 
-  // Every field and check box has a name of its own: not empty, not the caption of a
-  // frame, and not the name of another control of its window. Every frame is called by
-  // its caption, and every window is a window called by its caption.
+  // Every field, check box and picture has a name of its own: not empty, not the caption
+  // of a frame, and not the name of another control of its window; every picture is an
+  // image. Every frame is called by its caption, and no other control by a frame's
+  // caption. Every window is a window called by its caption.
   void namesForAssistiveTechnology() {
     for (QWidget* window : AllWindows()) {
       const QString where = window->metaObject()->className();
@@ -105,18 +107,29 @@ class TestPresentation : public QObject {
       std::set<QString> captions;
       for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
         QCOMPARE(Name(frame), frame->title());
-        captions.insert(frame->title());
+        if (!frame->title().isEmpty()) captions.insert(frame->title());
       }
       QList<QWidget*> named;
       for (QLineEdit* field : window->findChildren<QLineEdit*>()) named << field;
       for (QCheckBox* box : window->findChildren<QCheckBox*>()) named << box;
+      const QList<forms::Picture*> pictures = window->findChildren<forms::Picture*>();
+      for (forms::Picture* picture : pictures) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+        named << picture;
+      }
+      QVERIFY2(!pictures.isEmpty() || where == "Frm_PUIPP", qPrintable(where));
       std::set<QString> names;
       for (QWidget* control : named) {
         const QString name = Name(control);
         const QString what = where + " " + control->objectName() + ": \"" + name + "\"";
         QVERIFY2(!name.trimmed().isEmpty(), qPrintable(what));
-        QVERIFY2(!captions.count(name), qPrintable(what));
         QVERIFY2(names.insert(name).second, qPrintable(what));
+      }
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(control)) continue;
+        const QString name = Name(control);
+        const QString what = where + " " + control->objectName() + ": \"" + name + "\"";
+        QVERIFY2(!captions.count(name), qPrintable(what));
       }
     }
   }
@@ -130,6 +143,8 @@ class TestPresentation : public QObject {
     QTest::newRow("height, label that wraps") << 0 << "Text3" << "Tinggi Tower/ Finial (m)";
     QTest::newRow("a result") << 1 << "Text4" << "Hasil Jarak Sambar Rs (m)";
     QTest::newRow("ESE streamer length") << 3 << "Text5" << "dL (m)";
+    QTest::newRow("diagram") << 3 << "Image1"
+                             << "Diagram Radius Attractive ESE dan Air Terminal Konvensional";
     QTest::newRow("hazard row") << 4 << "Check9"
                                 << "Bangunan dengan konstruksi beton bertulang atau rangka besi "
                                    "dengan atap dari logam";

@@ -34,7 +34,7 @@ WindowDefinition Form10::Definition() {
            .caption = "Ver. 19.01.2009 ", .back = QColor(255, 255, 255)},
           {.kind = Kind::Picture, .name = "Image1", .container = "Frame1",
            .at = {720, 360, 3630, 3420}, .picture = ":/assets/form10-picture.svg",
-           .stretch = true},
+           .stretch = true, .accessibleName = "Gambar Tokoh Pemegang Petir"},
           {.kind = Kind::Label, .name = "Label1", .container = "Frame1",
            .at = {960, 3960, 3255, 1095}, .caption = kAboutText, .font = Garamond(9.75),
            .align = Align::Centre},

@@ -48,7 +48,9 @@ WindowDefinition Frm_ESE::Definition() {
 
           {.kind = Kind::Frame, .name = "Frame3", .at = {120, 0, 9615, 6855}, .back = white},
           {.kind = Kind::Picture, .name = "Image1", .container = "Frame3",
-           .at = {240, 240, 8115, 6420}, .picture = ":/assets/ese-diagram.svg"},
+           .at = {240, 240, 8115, 6420}, .picture = ":/assets/ese-diagram.svg",
+           .accessibleName =
+               "Diagram Radius Attractive ESE dan Air Terminal Konvensional"},
 
           {.kind = Kind::Frame, .name = "Frame1", .at = {120, 8040, 9615, 1815},
            .caption = "Input Data", .font = Garamond(9.75)},

@@ -25,7 +25,8 @@ WindowDefinition Frm_Horisontal::Definition() {
           {.kind = Kind::Line, .name = "Line1", .container = "Frame1", .fore = red,
            .line = {3600, 2400, 3600, 4200}, .lineWidth = 1},
           {.kind = Kind::Picture, .name = "Image1", .container = "Frame1",
-           .at = {1440, 600, 7185, 3780}, .picture = ":/assets/horisontal-diagram.svg"},
+           .at = {1440, 600, 7185, 3780}, .picture = ":/assets/horisontal-diagram.svg",
+           .accessibleName = "Diagram Proyeksi Bidang Horisontal"},
 
           {.kind = Kind::Frame, .name = "Frame2", .at = {120, 5280, 9615, 1695},
            .caption = "Output Data", .font = Garamond(9.75)},

@@ -68,7 +68,8 @@ WindowDefinition Frm_Sudut::Definition() {
            .back = white},
           {.kind = Kind::Picture, .name = "Image1", .container = "Frame1",
            .at = {240, 360, 9705, 6705}, .picture = ":/assets/sudut-diagram.svg",
-           .stretch = true},
+           .stretch = true,
+           .accessibleName = "Diagram Jarak Sambar dan Sudut Proteksi Tower"},
       },
       .tabOrder = {"Text1", "Text2", "Text3", "Text5", "Command2", "Command3"},
   };

@@ -29,7 +29,8 @@ WindowDefinition Frm_Vertikal::Definition() {
           {.kind = Kind::Line, .name = "Line1", .container = "Frame1", .fore = red,
            .line = {7080, 4680, 2640, 4680}, .lineWidth = 3},
           {.kind = Kind::Picture, .name = "Image1", .container = "Frame1",
-           .at = {1320, 600, 7035, 4170}, .picture = ":/assets/vertikal-diagram.svg"},
+           .at = {1320, 600, 7035, 4170}, .picture = ":/assets/vertikal-diagram.svg",
+           .accessibleName = "Diagram Proyeksi Bidang Vertikal"},
 
           {.kind = Kind::Frame, .name = "Frame2", .at = {120, 5280, 9615, 1695},
            .caption = "Output Data", .font = Garamond(9.75)},
