@@ -3,7 +3,6 @@
 #include "lightning/failure.h"
 
 #include <cmath>
-#include <utility>
 
 namespace lightning {
 
@@ -17,17 +16,38 @@ constexpr double kLargestShown = 1.79769313486231e308;
 // within the range: four are enough, the rest is a margin.
 constexpr int kStepsFromTheTop = 8;
 
-// Qt reads a number one character at a time, yet some formats write a sign or the
-// exponent with more than one: right-to-left formats put a direction mark with the sign
-// (U+200E, U+200F or U+061C), Swedish and others write the exponent as "×10^", Arabic
-// as two letters. The number with each such symbol of its format in the plain form that
-// Qt reads in every format.
-QString PlainSymbols(QStringView number, const QLocale& format) {
-  QString plain = number.toString();
-  const std::pair<QString, QChar> symbols[] = {
-      {format.exponential(), u'E'}, {format.negativeSign(), u'-'}, {format.positiveSign(), u'+'}};
-  for (const auto& [written, read] : symbols) {
-    if (written.size() > 1) plain.replace(written, QString(read));
+bool IsDirectionMark(QChar c) { return c == u'\u200E' || c == u'\u200F' || c == u'\u061C'; }
+bool IsSign(QChar c) { return c == u'-' || c == u'+' || c == u'\u2212'; }
+
+// The number as people of a format type it, in the plain form that Qt reads in every
+// format: Qt reads a number one character at a time, so a symbol of more than one
+// character not at all, and it does not read every form that people type.
+// - The exponent: "E" in most formats, "e" in some, "×10^" in Swedish and others, two
+//   letters in Arabic, "×۱۰^" in Persian. The format's own and the letter "e" in either
+//   case read as "E". No format's digits, separators or signs hold an "e".
+// - The signs: in every format a "-", "+" or "−" (U+2212), in right-to-left formats with
+//   a direction mark before it or on either side (U+200E, U+200F or U+061C). Either minus
+//   reads as "-", and direction marks at the start of the number or next to a sign are
+//   dropped, however many. No format's digits or separators hold a mark, so a mark
+//   dropped stood before the number or by a sign and never joins two digits; a mark
+//   anywhere else stays and makes the text no number.
+// test_numbers reads these forms, and refuses the rest, in every format that Qt knows.
+QString PlainNumber(QStringView number, const QLocale& format) {
+  const QString text =
+      number.toString().replace(format.exponential(), QStringLiteral("E"), Qt::CaseInsensitive);
+  QString plain;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype end = i;  // past the direction marks from i on
+    while (end < text.size() && IsDirectionMark(text[end])) ++end;
+    if (end > i) {
+      const bool nextToSign = (i > 0 && IsSign(text[i - 1])) ||
+                              (end < text.size() && IsSign(text[end]));
+      if (i > 0 && !nextToSign) plain += QStringView(text).sliced(i, end - i);
+      i = end;
+      continue;
+    }
+    const QChar c = text[i++];
+    plain += c == u'e' ? QChar(u'E') : c == u'\u2212' ? QChar(u'-') : c;
   }
   return plain;
 }
@@ -42,8 +62,12 @@ std::optional<double> ToNumber(QStringView text, const QLocale& locale) {
 
   QLocale format(locale);
   format.setNumberOptions(QLocale::RejectGroupSeparator);
+  const QString plain = PlainNumber(number, format);
+  // Qt skips white space around what it reads: white space that a dropped direction mark
+  // uncovered ("\u200E 5") lies inside the number.
+  if (QStringView(plain).trimmed().size() != plain.size()) return {};
   bool ok = false;
-  const double value = format.toDouble(PlainSymbols(number, format), &ok);
+  const double value = format.toDouble(plain, &ok);
   if (!ok || !std::isfinite(value)) return {};
   return value;
 }

@@ -10,12 +10,14 @@
 // window is one number held as text in the user's number format.
 namespace lightning {
 
-// Text to number in the given number format (the user's by default): an optional minus
-// sign, digits with the format's decimal separator, an optional exponent, the signs and
-// the exponent also as the format writes them, and white space (blanks, tabs, line ends)
-// before and after. Group separators, white space inside the number, other control
-// characters, "inf", "nan" and numbers beyond the range of a double are no number.
-// Returns nothing for a text that is no number.
+// Text to number in the given number format (the user's by default): an optional sign,
+// digits with the format's decimal separator, an optional exponent, and white space
+// (blanks, tabs, line ends) before and after. The exponent reads as the format writes it
+// or as the letter "e" in either case, the minus as the format writes it, as "-" or as
+// "−" (U+2212); direction marks (U+200E, U+200F, U+061C) at the start of the number or
+// next to a sign are no part of it. Group separators, white space inside the number,
+// direction marks elsewhere, other control characters, "inf", "nan" and numbers beyond
+// the range of a double are no number. Returns nothing for a text that is no number.
 std::optional<double> ToNumber(QStringView text, const QLocale& locale = QLocale());
 
 // The same, failing the step with a conversion failure for a text that is no number.

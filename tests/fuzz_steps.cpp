@@ -2,8 +2,11 @@
 // text-to-number conversion and through every calculation step on texts
 // (lightning/steps.h), and aborts where a step's outcome differs from what the steps
 // written again predict (reference_steps.h), or where a promise of the number rules breaks:
-//   - a text that converts reads the same with blanks around it, and never as another
-//     number in another number format;
+//   - a text reads the same (as the same number, or as no number) with blanks around it,
+//     with the letter "e" in the other case, with the minus written the other way ("-" or
+//     "−"), and with direction marks added at the start of the number or next to a sign;
+//   - a text that converts reads the same without its direction marks, and never as
+//     another number in another number format;
 //   - every number written reads back, with or without two leading blanks, as the number
 //     rounded to the 15 significant digits shown;
 //   - a step fails with a kind that the reference gives for its texts, conversion failures
@@ -151,13 +154,45 @@ const std::array<QLocale, 5>& SomeFormats() {
   return formats;
 }
 
+bool IsSign(QChar c) { return c == u'-' || c == u'+' || c == u'\u2212'; }
+
+// The text as people of any format may type it otherwise: the letter "e" in the other
+// case; the minus written the other way; a right-to-left mark at the start of the number;
+// a left-to-right mark before each sign and an Arabic letter mark after it.
+std::array<QString, 4> TypedOtherwise(const QString& text) {
+  QString otherCase = text, otherMinus = text, markFirst = text, marksBySigns;
+  for (QChar& c : otherCase) c = c == u'e' ? u'E' : c == u'E' ? u'e' : c;
+  for (QChar& c : otherMinus) c = c == u'-' ? u'\u2212' : c == u'\u2212' ? u'-' : c;
+  qsizetype start = 0;
+  while (start < text.size() && text[start].isSpace()) ++start;
+  markFirst.insert(start, u'\u200F');
+  for (QChar c : text) {
+    if (IsSign(c)) marksBySigns += u'\u200E';
+    marksBySigns += c;
+    if (IsSign(c)) marksBySigns += u'\u061C';
+  }
+  return {otherCase, otherMinus, markFirst, marksBySigns};
+}
+
 void CheckConversion(const QString& text, const QLocale& format) {
   const std::optional<double> value = lightning::ToNumber(text, format);
   const QString blank = QStringLiteral("  ");
   if (lightning::ToNumber(blank + text + blank, format) != value) {
     Broken("blanks around a number change nothing", Shown(text) + " in " + format.name());
   }
+  for (const QString& typed : TypedOtherwise(text)) {
+    if (lightning::ToNumber(typed, format) != value) {
+      Broken("a number typed otherwise reads the same, a text of no number stays none",
+             Shown(text) + " and " + Shown(typed) + " in " + format.name());
+    }
+  }
   if (!value) return;
+  QString unmarked = text;
+  unmarked.remove(u'\u200E').remove(u'\u200F').remove(u'\u061C');
+  if (lightning::ToNumber(unmarked, format) != value) {
+    Broken("a number reads the same without its direction marks",
+           Shown(text) + " in " + format.name());
+  }
   CheckWritten(*value, format);
   for (const QLocale& other : SomeFormats()) {
     const std::optional<double> there = lightning::ToNumber(text, other);

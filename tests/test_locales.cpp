@@ -2,7 +2,8 @@
 // German and French users: each step reads what the earlier steps wrote, and a number
 // written with another format's separators is a conversion failure, never another value.
 // So do the vertical window's steps in formats whose signs carry a direction mark or whose
-// exponent is more than a letter, with a negative angle and an Rs written with an exponent.
+// exponent is more than a letter, with a negative angle and an Rs written with an exponent,
+// and typed with the letter "e" and a minus as people of any format may type it.
 #include "app/startup.h"
 #include "calculator_windows.h"
 #include "support.h"
@@ -92,6 +93,7 @@ class TestLocales : public QObject {
     const auto& steps = vertical->steps;
     const QString current = steps[0].inputs[0];
     const QString height = steps[1].inputs[0];
+    const QString strikeDistance = steps[1].inputs[1];
     for (const char* name : {"he_IL", "ar_EG", "fa_IR", "sv_SE"}) {
       const QLocale locale(QString::fromLatin1(name));
       for (int s = 0; s < int(steps.size()); ++s) {
@@ -112,6 +114,12 @@ class TestLocales : public QObject {
       QTest::addRow("%s angle from an Rs with an exponent", name)
           << name << v << 1 << Typed{{current, "0.000000001"}, {height, "0.0000001"}}
           << QString() << QString() << Localised("  49.7944287582821", locale);
+      // The same Rs typed as people of any format may type it: the letter "e", a
+      // right-to-left mark and "−" (U+2212) as the minus.
+      QTest::addRow("%s angle from an Rs typed with e and a marked minus", name)
+          << name << v << 1 << Typed{{height, "0.0000001"}} << strikeDistance
+          << Localised("4.22741420801729", locale) + "e\u200F\u2212" + Localised("07", locale)
+          << Localised("  49.7944287582821", locale);
     }
   }
 

@@ -57,7 +57,7 @@ class TestNumbers : public QObject {
         // The signs and exponents that Qt writes with more than one character.
         {"he_IL", "\u200E-10.5", -10.5},
         {"he_IL", "-10.5", -10.5},
-        {"he_IL", "\u200E" "10.5", none},  // a direction mark without its sign
+        {"he_IL", "\u200E" "10.5", 10.5},  // a direction mark at the start, without a sign
         {"he_IL", "1E\u200E-06", 1e-6},
         {"ar_EG", "\u061C-\u0661\u0660\u066B\u0665", -10.5},
         {"ar_EG", "\u0669\u066B\u0664\u0627\u0633\u061C-\u0660\u0666", 9.4e-6},
@@ -170,6 +170,80 @@ class TestNumbers : public QObject {
                                                          : QStringLiteral("no number"))));
       }
     }
+  }
+
+  // Numbers as people of each format type them: the exponent as the format writes it or
+  // the letter "e" in either case, the minus as the format writes it, as "-" or as "−",
+  // with direction marks at the start and next to a sign or without. And what stays no
+  // number: a group separator, another format's decimal separator, white space inside the
+  // number (after a mark at the start too), a direction mark elsewhere, "inf", "nan" and
+  // numbers beyond the range.
+  void typed_data() { roundTrip_data(); }
+  void typed() {
+    QFETCH(QLocale, locale);
+    const auto digits = [&](double v) { return lightning::ToText(v, locale); };
+    const QString mantissa = digits(1.5), power = digits(7), beyond = digits(400);
+    const QString marks[] = {"\u200E", "\u200F", "\u061C"};
+    const QString starts[] = {"", "\u200E", "\u200F", "\u061C", "\u200F\u200E"};
+    const QString exponents[] = {locale.exponential(), "e", "E"};
+    const QString minusSigns[] = {locale.negativeSign(), "-", "\u2212", "\u200F-",
+                                  "\u200E\u2212", "-\u061C", "\u061C\u200E-\u200F"};
+    const QString plusSigns[] = {locale.positiveSign(), "+", "\u200E+\u200F"};
+
+    QList<std::pair<QString, std::optional<double>>> texts;
+    for (const QString& start : starts) {
+      texts.append({start + mantissa, 1.5});
+      for (const QString& e : exponents) texts.append({start + mantissa + e + power, 1.5e7});
+      for (const QString& minus : minusSigns) {
+        texts.append({start + minus + mantissa, -1.5});
+        for (const QString& e : exponents) {
+          texts.append({start + minus + mantissa + e + minus + power, -1.5e-7});
+        }
+      }
+      for (const QString& plus : plusSigns) {
+        for (const QString& e : exponents) {
+          texts.append({start + plus + mantissa + e + plus + power, 1.5e7});
+        }
+      }
+    }
+
+    const std::optional<double> none;
+    texts.append({digits(1) + locale.groupSeparator() + digits(234), none});
+    for (const QString separator : {".", ",", "\u066B"}) {
+      if (separator != locale.decimalPoint()) {
+        texts.append({digits(2) + separator + digits(5), none});
+      }
+    }
+    for (const QString& minus : {locale.negativeSign(), QStringLiteral("-")}) {
+      texts.append({minus + " " + mantissa, none});
+      texts.append({mantissa + locale.exponential() + minus + " " + power, none});
+    }
+    for (const QString& e : exponents) {
+      texts.append({mantissa + " " + e + power, none});
+      texts.append({mantissa + e + beyond, none});
+      texts.append({marks[1] + "-" + mantissa + e + marks[0] + "+" + beyond, none});
+    }
+    for (const QString& mark : marks) {
+      texts.append({mark + " " + mantissa, none});
+      texts.append({mark + "\t-" + mantissa, none});
+      texts.append({digits(1) + mark + digits(5), none});
+      texts.append({mantissa + mark, none});
+      texts.append({mantissa + locale.exponential() + mark + power, none});
+      texts.append({mantissa + "E" + mark + power, none});
+      texts.append({mark, none});
+      texts.append({mark + locale.negativeSign() + mark, none});
+      for (const char* word : {"inf", "-inf", "nan", "-nan"}) texts.append({mark + word, none});
+    }
+
+    QStringList wrong;
+    for (const auto& [text, value] : texts) {
+      const std::optional<double> read = lightning::ToNumber(text, locale);
+      if (read != value) {
+        wrong << QString("%1 reads as %2").arg(Shown(text), read ? QString::number(*read, 'g', 17)
+                                                                 : QStringLiteral("no number"));
+      }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
   }
 };
 
