@@ -419,8 +419,15 @@ void Window::resizeEvent(QResizeEvent* event) {
 }
 
 bool Window::event(QEvent* event) {
-  // The menu bar asks for this when its rows change, with another font or style.
-  if (event->type() == QEvent::LayoutRequest && menuBar_) LayOutMenu();
+  // The menu bar asks for this when its rows change with another font or style: the
+  // window grows or shrinks with the bar, and the client area keeps its size. A change of
+  // the bar that comes with the user's resize is laid out in resizeEvent, and the user's
+  // size stands.
+  if (event->type() == QEvent::LayoutRequest && menuBar_) {
+    const int menuHeight = menuBar_->heightForWidth(width());
+    if (menuHeight != menuBar_->height()) resize(width(), client_->height() + menuHeight);
+    LayOutMenu();
+  }
   return QWidget::event(event);
 }
 

@@ -6,14 +6,17 @@
 #include "windows/frm_sudut.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +37,37 @@ class TestNavigation : public QObject {
   QPointer<Form10> main;
 
   forms::MenuBar* Bar() const { return main->menuBar(); }
+
+  QMenuBar* RowOf(QAction* title) const {
+    for (QMenuBar* row : Bar()->rows()) {
+      if (row->actions().contains(title)) return row;
+    }
+    return nullptr;
+  }
+
+  // The widget that the keyboard goes to: the open menu, or else the focus.
+  static QWidget* Keyboard() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    return QApplication::focusWidget();
+  }
+
+  // Whether the title is the one highlighted in the whole bar, the one that a screen reader
+  // is told has the focus, with its menu open and its first item highlighted, or else with
+  // no menu open and its row holding the keyboard.
+  bool Reached(const char* name, bool open) const {
+    QAction* title = main->MenuItem(name);
+    for (QMenuBar* row : Bar()->rows()) {
+      QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(row);
+      for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* item = bar->child(i);
+        if (item->state().focused != (item->object() == title)) return false;
+      }
+    }
+    QMenu* menu = open ? title->menu() : nullptr;
+    if (menu) return QApplication::activePopupWidget() == menu &&
+                     menu->activeAction() == menu->actions().front();
+    return !QApplication::activePopupWidget() && QApplication::focusWidget() == RowOf(title);
+  }
 
   static int OpenWindows() {
     int open = 0;
@@ -85,67 +119,181 @@ class TestNavigation : public QObject {
     QCOMPARE(main->MenuItem("Exit")->shortcut(), QKeySequence("Ctrl+Q"));
   }
 
-  // All five titles show within the window, left to right and top to bottom, with no
-  // overflow button: the bar wraps onto a second row, whatever the font's size, and the
-  // client area below it keeps its size.
+  // Every title shows, left to right and top to bottom, none behind an overflow button:
+  // the bar wraps onto further rows, whatever the font's size and the window's width. A
+  // title wider than the window stands alone on its row, cut off at the window's edge, and
+  // a click on its visible part opens its own menu. The client area keeps its size; a
+  // window that the user narrows keeps the user's size, and its client area gives way.
   void allTitlesShow_data() {
-    QTest::addColumn<double>("scale");  // of the default font
-    QTest::newRow("default font") << 1.0;
-    QTest::newRow("larger font") << 1.5;
-    QTest::newRow("smaller font") << 0.5;
+    QTest::addColumn<qreal>("points");  // the application font's size
+    QTest::addColumn<int>("width");     // the window narrowed by the user; 0 as built
+    const qreal base = QApplication::font().pointSizeF();
+    QTest::newRow("default font") << base << 0;
+    QTest::newRow("larger font") << base * 1.5 << 0;
+    QTest::newRow("smaller font") << base * 0.5 << 0;
+    QTest::newRow("23 pt font") << 23.0 << 0;
+    QTest::newRow("font of a 300 dpi screen")
+        << base * 300 / QGuiApplication::primaryScreen()->logicalDotsPerInchY() << 0;
+    QTest::newRow("120 px wide") << base << 120;
   }
   void allTitlesShow() {
-    QFETCH(double, scale);
+    QFETCH(qreal, points);
+    QFETCH(int, width);
     const QFont before = QApplication::font();
     QFont font = before;
-    font.setPointSizeF(before.pointSizeF() * scale);
+    font.setPointSizeF(points);
     QApplication::setFont(font);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
     delete main;
     main = new Form10;
     main->show();
-    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
     QVERIFY(QTest::qWaitForWindowExposed(main));
+    QApplication::setActiveWindow(main);
+    if (width) {
+      const int height = main->height();
+      main->resize(width, height);
+      QCoreApplication::sendPostedEvents();
+      QCOMPARE(main->size(), QSize(width, height));
+      QCOMPARE(main->client()->geometry(),
+               QRect(0, Bar()->height(), width, height - Bar()->height()));
+    } else {
+      QCOMPARE(main->client()->size(), QSize(388, 389));
+    }
 
-    QCOMPARE(main->client()->size(), QSize(388, 389));
     QRect previous;
     for (QAction* title : Bar()->titles()) {
-      QMenuBar* row = nullptr;
-      for (QMenuBar* r : Bar()->rows()) {
-        if (r->actions().contains(title)) row = r;
-      }
+      QMenuBar* row = RowOf(title);
       QVERIFY2(row && row->isVisible(), qPrintable(title->text()));
       auto* overflow = row->findChild<QWidget*>("qt_menubar_ext_button");
-      QVERIFY(!overflow || !overflow->isVisible());
+      QVERIFY2(!overflow || !overflow->isVisible(), qPrintable(title->text()));
       const QRect at = row->actionGeometry(title);
-      const QRect shown(row->mapTo(main, at.topLeft()), at.size());
       QVERIFY2(!at.isEmpty() && row->rect().contains(at), qPrintable(title->text()));
-      QVERIFY2(main->rect().contains(shown), qPrintable(title->text()));
+      const QRect shown(row->mapTo(main, at.topLeft()), at.size());
+      const QRect visible = shown & Bar()->geometry() & main->rect();
+      QVERIFY2(!visible.isEmpty(), qPrintable(title->text()));
+      QVERIFY2(visible.width() == shown.width() || shown.right() >= main->width(),
+               qPrintable(title->text()));  // only the window's edge cuts a title off
       if (previous.isValid()) {
         const bool sameRow = shown.top() == previous.top();
         QVERIFY(sameRow ? shown.left() >= previous.right() : shown.top() >= previous.bottom());
       }
       previous = shown;
+
+      // A click on what shows of the title opens its menu, or runs it.
+      QSignalSpy triggered(title, &QAction::triggered);
+      QTest::mouseClick(row, Qt::LeftButton, {}, row->mapFrom(main, visible.center()));
+      if (QMenu* menu = title->menu()) {
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(title->text()));
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        menu->hide();
+      } else {
+        QCOMPARE(triggered.count(), 1);
+      }
     }
     QVERIFY(main->client()->geometry().top() >= previous.bottom());
-    if (scale == 1.0) QCOMPARE(Bar()->rows().size(), 2);
+    if (points == before.pointSizeF() && !width) QCOMPARE(Bar()->rows().size(), 2);
   }
 
-  // With a larger font at run time the bar takes more rows, and the client area moves
-  // down below them.
-  void menuFollowsAFontChange() {
-    const int rows = Bar()->rows().size();
-    QFont larger = main->font();
-    larger.setPointSizeF(larger.pointSizeF() * 2);
-    main->setFont(larger);
-    QTRY_VERIFY(Bar()->rows().size() > rows);
-    QTRY_COMPARE(main->client()->geometry().top(), Bar()->heightForWidth(main->width()));
-    const QMenuBar* last = Bar()->rows().back();
-    QVERIFY(main->client()->geometry().top() >= last->geometry().bottom());
+  // When the font changes while the window is shown, the bar takes more rows or fewer,
+  // and the window grows or shrinks with it: the client area keeps its size, below the bar.
+  void fontChangeKeepsTheClientArea_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("twice as large") << 2.0;
+    QTest::newRow("half as large") << 0.5;
+  }
+  void fontChangeKeepsTheClientArea() {
+    QFETCH(qreal, scale);
+    const int bar = Bar()->height();
+    const qsizetype rows = Bar()->rows().size();
+    QFont font = main->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    main->setFont(font);
+    QTRY_COMPARE(Bar()->height(), Bar()->heightForWidth(main->width()));
+    QVERIFY(scale > 1 ? Bar()->height() > bar : Bar()->height() < bar);
+    QVERIFY(scale > 1 ? Bar()->rows().size() > rows : Bar()->rows().size() <= rows);
+    QCOMPARE(main->client()->geometry(), QRect(0, Bar()->height(), 388, 389));
+    QCOMPARE(main->size(), QSize(388, Bar()->height() + 389));
+    QVERIFY(Bar()->rows().back()->geometry().bottom() < Bar()->height());
+  }
+
+  // The arrow keys walk the five titles in order across the rows, and wrap around, as in
+  // one menu bar: with a menu open (after Alt+F) the title reached opens its menu, a title
+  // without one is only pressed; with the bar only highlighted (after Alt alone) the
+  // highlight walks. Alt alone highlights File alone, not a title in every row.
+  void arrowKeysWalkTheWholeBar_data() {
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<qreal>("scale");  // of the default font: more rows, longer walks
+    QTest::newRow("menus open") << true << 1.0;
+    QTest::newRow("highlight only") << false << 1.0;
+    QTest::newRow("menus open, font three times as large") << true << 3.0;
+  }
+  void arrowKeysWalkTheWholeBar() {
+    QFETCH(bool, open);
+    QFETCH(qreal, scale);
+    QFont font = main->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    main->setFont(font);
+    QTRY_COMPARE(Bar()->height(), Bar()->heightForWidth(main->width()));
+    QVERIFY(Bar()->rows().size() >= (scale > 1 ? 4 : 2));
+    // A field that has the keyboard before the bar takes it, and has it back after.
+    auto* field = new QLineEdit(main->client());
+    field->show();
+    QApplication::setActiveWindow(main);
+    field->setFocus();
+    if (open) {
+      QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+    } else {
+      QTest::keyClick(main, Qt::Key_Alt, Qt::AltModifier);
+    }
+    QVERIFY(Reached("File", open));
+    const std::pair<Qt::Key, const char*> walk[] = {
+        {Qt::Key_Right, "ExternalLPS"}, {Qt::Key_Right, "InternalLPS"},
+        {Qt::Key_Right, "Reference"},   {Qt::Key_Left, "InternalLPS"},
+        {Qt::Key_Left, "ExternalLPS"},  {Qt::Key_Left, "File"},
+        {Qt::Key_Left, "Help"},         {Qt::Key_Right, "File"},
+        {Qt::Key_Left, "Help"},         {Qt::Key_Left, "Reference"},
+    };
+    for (const auto& [key, name] : walk) {
+      QTest::keyClick(Keyboard(), key);
+      QVERIFY2(Reached(name, open), name);
+    }
+    // Esc closes the menu, and then leaves the bar; so does Alt alone.
+    if (open) {
+      QTest::keyClick(Keyboard(), Qt::Key_Escape);
+      QVERIFY(Reached("Reference", false));
+      QTest::keyClick(Keyboard(), Qt::Key_Escape);
+    } else {
+      QTest::keyClick(Keyboard(), Qt::Key_Alt, Qt::AltModifier);
+    }
+    for (QMenuBar* row : Bar()->rows()) QCOMPARE(row->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), field);
+  }
+
+  // A click on a title of another row ends the walk of the keyboard: the title that it
+  // left pressed is released.
+  void aClickEndsTheWalk() {
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(Keyboard(), Qt::Key_Left);
+    QVERIFY(Reached("Help", true));
+    QAction* file = main->MenuItem("File");
+    QTest::mouseClick(RowOf(file), Qt::LeftButton, {},
+                      RowOf(file)->actionGeometry(file).center());
+    QTRY_VERIFY(file->menu()->isVisible());
+    QCOMPARE(RowOf(main->MenuItem("Help"))->activeAction(), nullptr);
   }
 
   // The access keys of the titles and the two shortcuts, with the titles on two rows.
   void accessKeysAndShortcuts() {
     QApplication::setActiveWindow(main);
+    // Alt alone, and then the access key alone, in whichever row the title stands.
+    for (auto [key, name] : {std::pair{Qt::Key_R, "Reference"}, {Qt::Key_I, "InternalLPS"}}) {
+      QTest::keyClick(main, Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyClick(Keyboard(), key);
+      QVERIFY2(Reached(name, true), name);
+      QTest::keyClick(Keyboard(), Qt::Key_Escape);
+      QTest::keyClick(Keyboard(), Qt::Key_Escape);
+    }
     for (auto [key, name] : {std::pair{Qt::Key_F, "File"}, {Qt::Key_E, "ExternalLPS"},
                              {Qt::Key_I, "InternalLPS"}, {Qt::Key_R, "Reference"}}) {
       QMenu* menu = main->MenuItem(name)->menu();
