@@ -369,6 +369,8 @@ class TestNavigation : public QObject {
         [&] {
           main->MenuItem("Sudut")->trigger();
           LoadedWindow<Frm_Sudut>()->controls().Field("Text1")->setText("1");
+          // Ctrl+Q pressed in the main window, which the user has made active again.
+          QApplication::setActiveWindow(main);
           QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
         },
         [&] {
