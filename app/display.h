@@ -1,14 +1,20 @@
 #pragma once
 
-// What the program says, on its standard error, when it is started where there is no
-// graphical display to show its windows on; it then ends with status 1.
+// What the program says, on its standard error, where Qt cannot open the graphical display
+// (its platform) to show the windows on; it then ends with status 1. Where Qt or the
+// libraries below it said why, their words follow after ": ", on the same line.
 inline constexpr char kNoDisplay[] =
-    "no graphical display: set DISPLAY or WAYLAND_DISPLAY, or run it under xvfb-run";
+    "vortane: could not open a graphical display (where there is none, run it under xvfb-run)";
 
-// Whether Qt will find a display for the program's windows, judged before the application
-// object is made, so that Qt never aborts with its advice to reinstall. The platform is
-// the one named by "-platform NAME" or QT_QPA_PLATFORM (a list "a;b", each with its options
-// after ':'), else X11 or Wayland as Qt picks them itself. X11 needs DISPLAY (or "-display
-// NAME"), Wayland WAYLAND_DISPLAY or the compositor's default socket; platforms without a
-// display server (offscreen, minimal, vnc, eglfs, linuxfb, ...) need nothing.
-bool HasDisplay(int argc, char* argv[]);
+// Qt opens its platform as the application object is made, and where it cannot, it aborts
+// with its advice to reinstall. Called just before the application object is made, this
+// installs a message handler that holds Qt's messages until the platform is open, and sets
+// aside what the libraries below Qt write to the standard error meanwhile; where Qt gives
+// up instead, the handler writes kNoDisplay with those reasons as one line and ends the
+// process with status 1.
+void WatchDisplayOpening();
+
+// Called once the application object exists: puts back the standard error and the message
+// handler that was there before, writes what was set aside and hands that handler the
+// messages held meanwhile, in their order.
+void DisplayOpened();

@@ -4,14 +4,12 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay(argc, argv)) {
-    std::fprintf(stderr, "%s\n", kNoDisplay);
-    return 1;
-  }
+  // Where Qt cannot open the display, the program says so in one line and ends with
+  // status 1 while the application object is being made.
+  WatchDisplayOpening();
   QApplication app(argc, argv);
+  DisplayOpened();
   StartUp();
   (new Form10)->show();
   const int status = QApplication::exec();

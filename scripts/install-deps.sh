@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, and no more:
-#   scripts/install-deps.sh           building and running the program
+#   scripts/install-deps.sh           building and running the program, on X11 or Wayland
 #   scripts/install-deps.sh test      and its tests: Ninja for the sanitizer build, the
-#                                     checkers of the desktop entry and the metainfo, and
-#                                     the manual page's formatter
+#                                     checkers of the desktop entry and the metainfo, the
+#                                     manual page's formatter, and a virtual X server and
+#                                     a Wayland compositor to start the program on
 #   scripts/install-deps.sh fuzz      and Ninja, and clang with libFuzzer and llvm-symbolizer
 #   scripts/install-deps.sh bench     and valgrind, and a virtual X server to start it on
 #   scripts/install-deps.sh icon      and ImageMagick and icoutils, which make assets/vortane.ico
@@ -14,12 +15,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-wayland
   fonts-ebgaramond
 )
 for task in "$@"; do
   case "$task" in
-    test) packages+=(ninja-build appstream desktop-file-utils groff-base) ;;
+    test) packages+=(ninja-build appstream desktop-file-utils groff-base xvfb xauth weston) ;;
     fuzz) packages+=(ninja-build clang-14 libclang-rt-14-dev llvm-14) ;;
     bench) packages+=(valgrind xvfb xauth) ;;
     icon) packages+=(imagemagick icoutils) ;;
